@@ -1,0 +1,22 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+// The window layer's exceptions. A handler that throws one of these has its
+// message shown in an error box; the event loop goes on.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// Raised by StrToInt for text that is not an integer.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
