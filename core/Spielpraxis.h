@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+// A player's hidden match practice: the percentage of his strength he brings
+// into a match. Every season starts at 100 and it moves by one step per ZAT.
+
+enum class Einsatzart {
+    NichtGespielt,   // did not play, free ZATs included
+    NeunzigMinuten,  // played the whole match
+    Teilspiel,       // played part of a match
+};
+
+struct SpielpraxisEingabe {
+    std::int32_t spielpraxis = 100;  // percent before the ZAT
+    Einsatzart einsatz = Einsatzart::NichtGespielt;
+};
+
+struct SpielpraxisErgebnis {
+    std::int32_t spielpraxis = 100;  // percent after the ZAT, always 0 to 100
+};
+
+// Not playing costs 1, a whole match gains 5, part of a match gains 3; the
+// result is held within 0 to 100.
+SpielpraxisErgebnis BerechneSpielpraxis(const SpielpraxisEingabe& eingabe);
