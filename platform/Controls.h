@@ -1,0 +1,153 @@
+#pragma once
+
+// The controls the windows are built from: thin Qt subclasses that add the
+// behaviour our windows rely on and Qt does not give by itself. Fonts,
+// colours and auto-size come from the layout's dynamic properties (fontColor,
+// fontHeight, fontStyle, autoSize) and are applied by TForm.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+
+class QButtonGroup;
+
+using TObject = QObject;
+
+QString Qs(const std::string& utf8);
+std::string Ss(const QString& text);
+
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    // Sets the text; with auto-size on, the label then fits it, keeping its
+    // top-left corner (a word-wrapped label keeps its width and grows down).
+    void SetCaption(const QString& caption);
+    void SetCaption(const std::string& caption) { SetCaption(Qs(caption)); }
+    void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
+    bool AutoSize() const;
+    void FitText();
+};
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr) : QLineEdit(parent) {}
+};
+
+// Never auto-default: Enter is routed by TForm (focused button, else the
+// window's default button, else nothing).
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+};
+
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+};
+
+class TCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
+    bool Checked() const { return isChecked(); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// Radio buttons on one parent exclude each other; code may uncheck all of
+// them, a user click never unchecks one. The whole rectangle is clickable.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget* parent = nullptr);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void nextCheckState() override;
+
+private:
+    void UncheckSiblings();
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+};
+
+// A group box of radio items laid out in `columns` columns, filled top to
+// bottom. Click() fires when the user selects a different item.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ Items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ ItemIndex WRITE setItemIndex)
+    Q_PROPERTY(int columns READ Columns WRITE setColumns)
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+    QStringList Items() const { return items_; }
+    void SetItems(const QStringList& items);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    TRadioButton* Button(int index) const;
+
+    // The setters a layout file calls.
+    void setItems(const QStringList& items) { SetItems(items); }
+    void setItemIndex(int index) { SetItemIndex(index); }
+    void setColumns(int columns) { SetColumns(columns); }
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Arrange();
+    void UserClicked(int index);
+
+    QStringList items_;
+    QList<TRadioButton*> buttons_;
+    int itemIndex_ = -1;
+    int columns_ = 1;
+};
+
+// Drop-down combo box into which text may be typed. Change() fires once per
+// user action: picking an entry or editing the text. Typed text selects the
+// entry it equals exactly, else none; nothing else rewrites the text.
+class TComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget* parent = nullptr);
+    int ItemIndex() const { return currentIndex(); }
+    void SetItemIndex(int index);
+    // The text of the selected entry, "" when none is selected (typed text is
+    // not read this way).
+    QString SelectedText() const;
+    QString Text() const { return currentText(); }
+    // Replaces the list; no entry selected, empty text, no Change().
+    void SetItems(const QStringList& items);
+    // Empties both the text and the list.
+    void Clear();
+
+signals:
+    void Change();
+
+private:
+    void TextEdited(const QString& text);
+};

@@ -1,0 +1,278 @@
+#include "platform/Forms.h"
+
+#include "platform/Conversions.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+
+#include <clocale>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The window font of every window; on Linux a metric-compatible free sans
+// stands in for it.
+QFont Fensterschrift()
+{
+#ifdef Q_OS_WIN
+    QFont schrift(QStringLiteral("Microsoft Sans Serif"));
+#else
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+#endif
+    schrift.setPixelSize(11);
+    return schrift;
+}
+
+void ZeigeFehler(const QString& text) noexcept
+{
+    try {
+        if (Application != nullptr) Application->ShowException(Exception(Ss(text)));
+    } catch (...) {
+        // Nothing more can be shown; the event loop must go on regardless.
+    }
+}
+
+void SetzeTextfarbe(QWidget* w, const QColor& farbe)
+{
+    QPalette palette = w->palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(gruppe, QPalette::WindowText, farbe);
+        palette.setColor(gruppe, QPalette::Text, farbe);
+    }
+    w->setPalette(palette);
+}
+
+}  // namespace
+
+void Dispatch(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ZeigeFehler(Qs(e.Message()));
+    } catch (const std::exception& e) {
+        ZeigeFehler(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ZeigeFehler(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+QColor FarbeNachName(const QString& name)
+{
+    static const QHash<QString, QColor> farben = {
+        {QStringLiteral("clBlack"), QColor(0x00, 0x00, 0x00)}, {QStringLiteral("clWindowText"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("clNavy"), QColor(0x00, 0x00, 0x80)},  {QStringLiteral("clAqua"), QColor(0x00, 0xFF, 0xFF)},
+        {QStringLiteral("clRed"), QColor(0xFF, 0x00, 0x00)},   {QStringLiteral("clWhite"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("clGreen"), QColor(0x00, 0x80, 0x00)}, {QStringLiteral("clYellow"), QColor(0xFF, 0xFF, 0x00)},
+        {QStringLiteral("clLime"), QColor(0x00, 0xFF, 0x00)},  {QStringLiteral("clSilver"), QColor(0xC0, 0xC0, 0xC0)},
+    };
+    return farben.value(name, QColor(0x00, 0x00, 0x00));
+}
+
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // QApplication switched the C library to the user's locale; numbers are
+    // never formatted through it, but keep its number format neutral anyway.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+bool TQtApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Exception& e) {
+        ZeigeFehler(Qs(e.Message()));
+    } catch (const std::exception& e) {
+        ZeigeFehler(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ZeigeFehler(QStringLiteral("Unbekannter Fehler"));
+    }
+    return false;
+}
+
+TApplication::TApplication()
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    FormatSettings.DecimalSeparator = Ss(QLocale::system().decimalPoint());
+    if (FormatSettings.DecimalSeparator.empty()) FormatSettings.DecimalSeparator = ".";
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::Register(TForm* form)
+{
+    forms_.push_back(form);
+    if (mainForm_ == nullptr) mainForm_ = form;
+    form->FormCreate();
+}
+
+int TApplication::Run()
+{
+    if (mainForm_ == nullptr) return 0;
+    connect(mainForm_, &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
+    mainForm_->show();
+    return QApplication::exec();
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return 1;  // IDOK
+}
+
+void TApplication::ShowException(const Exception& exception)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title_);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Qs(exception.Message()) + QLatin1Char('.'));
+    box.setIcon(QMessageBox::Critical);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+TForm::TForm(TApplication* /*owner*/) : QDialog(nullptr) {}
+
+void TForm::ApplyDesign()
+{
+    // The layout gives the outer size of a usual frame.
+    designSize_ = size();
+    resize(designSize_.width() - 8, designSize_.height() - 34);
+
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    const QVariant randknoepfe = property("borderIcons");
+    if (!randknoepfe.isValid() || randknoepfe.toString().contains(QStringLiteral("biMaximize")))
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FarbeNachName(QStringLiteral("clNavy")));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const QFont fensterschrift = Fensterschrift();
+    setFont(fensterschrift);
+
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant farbe = w->property("fontColor");
+        const QVariant hoehe = w->property("fontHeight");
+        const QVariant stil = w->property("fontStyle");
+        if (hoehe.isValid() || stil.isValid()) {
+            QFont schrift = fensterschrift;
+            if (hoehe.isValid()) schrift.setPixelSize(std::abs(hoehe.toInt()));
+            const QString stile = stil.toString();
+            schrift.setBold(stile.contains(QStringLiteral("fsBold")));
+            schrift.setUnderline(stile.contains(QStringLiteral("fsUnderline")));
+            w->setFont(schrift);
+        }
+        if (farbe.isValid()) SetzeTextfarbe(w, FarbeNachName(farbe.toString()));
+    }
+    for (TLabel* label : findChildren<TLabel*>()) label->FitText();
+}
+
+int TForm::ShowModal()
+{
+    const QPointer<QWidget> vorher = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    const int ergebnis = exec();
+    if (vorher) vorher->activateWindow();
+    return ergebnis;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (!shownBefore_) {
+            // Centred on the screen at the first showing only.
+            const QScreen* bildschirm = QGuiApplication::primaryScreen();
+            const QRect frei = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+            const int x = frei.x() + (frei.width() - designSize_.width()) / 2;
+            const int y = frei.y() + (frei.height() - designSize_.height()) / 2;
+            move(std::max(x, 0), std::max(y, 0));
+        } else {
+            move(lastPosition_);
+        }
+    } else if (!visible && isVisible()) {
+        lastPosition_ = pos();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Without a window manager nothing activates a new window by itself.
+    activateWindow();
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QString name = property("activeControl").toString();
+        QWidget* ziel = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+        if (ziel != nullptr) {
+            ziel->setFocus(Qt::OtherFocusReason);
+        } else {
+            setFocus(Qt::OtherFocusReason);  // no control focused
+        }
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();  // Escape closes no window
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        event->accept();
+        if (auto* fokussiert = qobject_cast<QPushButton*>(focusWidget()); fokussiert != nullptr && fokussiert->isEnabled()) {
+            fokussiert->click();
+            return;
+        }
+        for (QPushButton* knopf : findChildren<QPushButton*>()) {
+            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+                knopf->click();
+                return;
+            }
+        }
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    Dispatch([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Driving windows as a user would, without hanging on a modal box.
+
+#include "platform/Forms.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct BoxInfo {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;  // how many buttons the box offered
+};
+
+// Runs `action` and answers every message box that opens meanwhile with OK,
+// recording each. A box is answered only once it is the active modal widget
+// and the one that was active before the action is left alone.
+std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action);
+
+// Shows `form` with ShowModal, runs `whileOpen` once it is the active modal
+// window, then closes it through its title bar; returns when ShowModal has.
+void WhileModal(TForm* form, const std::function<void()>& whileOpen);
+
+// Typing, Enter and clicks as the user's keyboard and mouse would send them.
+void Tippe(QWidget* target, const QString& text);
+void Leere(QWidget* lineEditOrCombo);  // select all and delete
+void DrueckeTaste(QWidget* target, Qt::Key key);
+void Klicke(QWidget* button);
+// Picks entry `index` of a combo box from its list, as a mouse would.
+void Waehle(QWidget* combo, int index);
+// Closes a window through its title bar.
+void SchliesseFenster(QWidget* window);
