@@ -198,6 +198,11 @@ void TForm::ApplyDesign()
         if (farbe.isValid()) SetzeTextfarbe(w, FarbeNachName(farbe.toString()));
     }
     for (TLabel* label : findChildren<TLabel*>()) label->FitText();
+    // A drop-down box starts with no entry selected unless its layout says so.
+    for (TComboBox* box : findChildren<TComboBox*>()) {
+        const QVariant index = box->property("itemIndex");
+        box->SetItemIndex(index.isValid() ? index.toInt() : -1);
+    }
 }
 
 int TForm::ShowModal()
