@@ -1,0 +1,25 @@
+# The two commands of the README: `make run` builds and starts RI-Razave,
+# `make test` builds everything and runs every test. Both install missing
+# Debian packages first (as root).
+
+BUILD ?= build
+JOBS ?= 2
+
+.PHONY: run test deps build build-test
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRAZAVE_BUILD_TESTS=OFF >/dev/null
+	cmake --build $(BUILD) -j$(JOBS) --target ri-razave
+
+run: build
+	./$(BUILD)/app/ri-razave
+
+build-test: deps
+	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
+	cmake --build $(BUILD)-test -j$(JOBS)
+
+test: build-test
+	cd $(BUILD)-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
