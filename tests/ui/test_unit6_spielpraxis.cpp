@@ -1,0 +1,227 @@
+#include "support/ProgrammFixture.h"
+
+#include "ui/Unit6.h"
+
+#include <QTest>
+
+namespace {
+
+class SpielpraxisFenster : public ProgrammTest {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        SpielpraxisZustand = TSpielpraxisZustand{};
+        Spielpraxis->show();
+        QApplication::processEvents();
+        ziel = Element<TEdit>(Spielpraxis, "Edit1");
+        vorbereiten = Element<TButton>(Spielpraxis, "Button1");
+        durchfuehren = Element<TButton>(Spielpraxis, "Button2");
+        zat = Element<TLabel>(Spielpraxis, "Label5");
+        prozent = Element<TLabel>(Spielpraxis, "Label8");
+        for (int i = 0; i < 3; ++i)
+            radio[i] = Element<TRadioButton>(Spielpraxis, QStringLiteral("RadioButton%1").arg(i + 1).toLatin1());
+    }
+    void TearDown() override
+    {
+        Spielpraxis->close();
+        ProgrammTest::TearDown();
+    }
+
+    // Types the target ZAT and presses Enter, as a manager would.
+    void Zielzat(const QString& text)
+    {
+        Leere(ziel);
+        Tippe(ziel, text);
+        DrueckeTaste(ziel, Qt::Key_Return);
+    }
+
+    // One ZAT; `art` 0..2 picks a radio button first, -1 keeps the selection.
+    void Schritt(int art = -1)
+    {
+        if (art >= 0) Klicke(radio[art]);
+        Klicke(durchfuehren);
+    }
+
+    QList<bool> Auswahl() const { return {radio[0]->isChecked(), radio[1]->isChecked(), radio[2]->isChecked()}; }
+
+    // Which of the two modes' controls are visible, each control by name.
+    void ErwarteEingabemodus()
+    {
+        for (const char* name : {"Label3", "Edit1", "Button1"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isVisible());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isEnabled());
+        }
+        for (const char* name : {"Label4", "Label5", "Label7", "Label8", "Label9", "RadioButton1", "RadioButton2",
+                                 "RadioButton3", "Button2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(Element<QWidget>(Spielpraxis, name)->isVisible());
+        }
+    }
+    void ErwarteSchrittmodus()
+    {
+        for (const char* name : {"Label4", "Label5", "Label7", "Label8", "Label9", "RadioButton1", "RadioButton2",
+                                 "RadioButton3", "Button2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isVisible());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isEnabled());
+        }
+        for (const char* name : {"Label3", "Edit1", "Button1"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(Element<QWidget>(Spielpraxis, name)->isVisible());
+        }
+    }
+
+    TEdit* ziel = nullptr;
+    TButton* vorbereiten = nullptr;
+    TButton* durchfuehren = nullptr;
+    TLabel* zat = nullptr;
+    TLabel* prozent = nullptr;
+    TRadioButton* radio[3] = {};
+};
+
+const QList<bool> nichtGespielt = {true, false, false};
+
+TEST_F(SpielpraxisFenster, target_1_prepares_a_fresh_season_and_one_step_finishes_it)
+{
+    ErwarteEingabemodus();
+    Zielzat("1");
+    ErwarteSchrittmodus();
+    EXPECT_EQ(zat->text(), "1");
+    EXPECT_EQ(prozent->text(), "100");
+    EXPECT_EQ(Auswahl(), nichtGespielt);
+    EXPECT_EQ(durchfuehren->text(), "Berechnung durchführen");
+
+    const auto boxen = AnswerBoxes([&] { Schritt(); });
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(prozent->text(), "99");
+    EXPECT_EQ(zat->text(), "1");
+    EXPECT_EQ(durchfuehren->text(), "Fertig");
+    EXPECT_FALSE(durchfuehren->isEnabled());
+
+    // The finished state computes nothing more, by click or by Enter.
+    Schritt();
+    DrueckeTaste(Spielpraxis, Qt::Key_Return);
+    EXPECT_EQ(prozent->text(), "99");
+    EXPECT_EQ(durchfuehren->text(), "Fertig");
+}
+
+TEST_F(SpielpraxisFenster, targets_outside_1_to_70_empty_the_field_without_a_message)
+{
+    for (const char* falsch : {"0", "71", "-3", "2147483647"}) {
+        SCOPED_TRACE(falsch);
+        const auto boxen = AnswerBoxes([&] { Zielzat(falsch); });
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(ziel->text(), "");
+        ErwarteEingabemodus();
+    }
+    // An empty field is ignored.
+    const auto boxen = AnswerBoxes([&] { Klicke(vorbereiten); });
+    EXPECT_TRUE(boxen.empty());
+    ErwarteEingabemodus();
+}
+
+TEST_F(SpielpraxisFenster, text_that_is_no_integer_shows_the_conversion_error_and_stays_in_entry_mode)
+{
+    const auto boxen = AnswerBoxes([&] { Zielzat("7a"); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "'7a' ist kein gültiger Integerwert.");
+    EXPECT_EQ(boxen[0].caption, "RI-Razave");
+    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(ziel->text(), "7a");
+    ErwarteEingabemodus();
+}
+
+TEST_F(SpielpraxisFenster, target_70_takes_seventy_steps_and_seventy_missed_zats_leave_30)
+{
+    Zielzat("70");
+    ErwarteSchrittmodus();
+    for (int i = 1; i < 70; ++i)
+        Schritt();
+    EXPECT_EQ(zat->text(), "70");
+    EXPECT_EQ(prozent->text(), "31");
+    EXPECT_TRUE(durchfuehren->isEnabled());
+    Schritt();
+    EXPECT_EQ(zat->text(), "70");
+    EXPECT_EQ(prozent->text(), "30");
+    EXPECT_EQ(durchfuehren->text(), "Fertig");
+    EXPECT_FALSE(durchfuehren->isEnabled());
+}
+
+TEST_F(SpielpraxisFenster, each_step_uses_the_selected_kind_which_stays_selected_from_zat_to_zat)
+{
+    Zielzat("14");
+    for (int i = 0; i < 10; ++i)
+        Schritt();
+    EXPECT_EQ(prozent->text(), "90");
+    EXPECT_EQ(zat->text(), "11");
+
+    const struct {
+        int art;  // radio button clicked before the step, -1 none
+        QList<bool> auswahl;
+        const char* prozent;
+        const char* naechsterZat;
+    } schritte[] = {
+        {2, {false, false, true}, "93", "12"},
+        {-1, {false, false, true}, "96", "13"},
+        {1, {false, true, false}, "100", "14"},  // 101 is limited to 100
+        {0, {true, false, false}, "99", "14"},   // the target: finished
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.naechsterZat);
+        Schritt(s.art);
+        EXPECT_EQ(Auswahl(), s.auswahl);
+        EXPECT_EQ(prozent->text(), s.prozent);
+        EXPECT_EQ(zat->text(), s.naechsterZat);
+    }
+    EXPECT_EQ(durchfuehren->text(), "Fertig");
+}
+
+TEST_F(SpielpraxisFenster, a_radio_button_cannot_be_deselected_by_clicking_it_again)
+{
+    Zielzat("5");
+    Klicke(radio[1]);
+    Klicke(radio[1]);
+    EXPECT_EQ(Auswahl(), QList<bool>({false, true, false}));
+}
+
+TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_season_starts_at_zat_1_with_100)
+{
+    Spielpraxis->close();
+    WhileModal(Spielpraxis, [&] {
+        Zielzat("10");
+        Schritt(1);
+        Schritt(0);
+        Schritt();
+        EXPECT_EQ(prozent->text(), "98");
+        EXPECT_EQ(zat->text(), "4");
+    });
+    EXPECT_FALSE(Spielpraxis->isVisible());
+
+    WhileModal(Spielpraxis, [&] {
+        ErwarteEingabemodus();
+        EXPECT_EQ(ziel->text(), "");
+        EXPECT_EQ(Auswahl(), QList<bool>({false, false, false}));
+        Zielzat("2");
+        EXPECT_EQ(zat->text(), "1");
+        EXPECT_EQ(prozent->text(), "100");
+        EXPECT_EQ(Auswahl(), nichtGespielt);
+        Schritt();
+        Schritt();
+        EXPECT_EQ(prozent->text(), "98");
+        EXPECT_FALSE(durchfuehren->isEnabled());
+    });
+
+    // Closed when finished, the button is ready for the next season again.
+    WhileModal(Spielpraxis, [&] {
+        ErwarteEingabemodus();
+        Zielzat("1");
+        EXPECT_EQ(durchfuehren->text(), "Berechnung durchführen");
+        EXPECT_TRUE(durchfuehren->isEnabled());
+        Schritt(1);
+        EXPECT_EQ(prozent->text(), "100");
+    });
+}
+
+}  // namespace
