@@ -9,6 +9,8 @@ packages=(
     libgtest-dev
     fonts-liberation
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 missing=()
