@@ -37,3 +37,15 @@ $IM -size 32x32 xc:'#000080' \
     -colors 16 -depth 4 info.png
 $IM info.png -colors 16 info.ico
 rm -f info.png
+
+# The desktop menu's icons (hicolor 48, 64, 128, 256 px): the application icon
+# drawn again at each size, same ball on green, in full colour. No time stamps,
+# so drawing them again changes nothing.
+mkdir -p ../../packaging/icons
+for px in 48 64 128 256; do
+    f=$(awk "BEGIN { print $px / 32 }")
+    $IM -size "${px}x${px}" xc:'#008000' \
+        -fill '#ffffff' -stroke '#000000' -draw "scale $f,$f circle 16,16 16,3" \
+        -fill '#000000' -stroke none -draw "scale $f,$f polygon 16,10 21,14 19,20 13,20 11,14" \
+        -strip -define png:exclude-chunks=date,time "PNG24:../../packaging/icons/ri-razave-$px.png"
+done

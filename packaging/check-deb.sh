@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured, built tree into a scratch
+# folder and checks what a user installing it gets: the dependencies that make
+# the program start, and the program, its menu entry, metainfo and icons.
+# Usage: check-deb.sh <build folder> <application id>
+set -euo pipefail
+build=$1
+id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1; then
+    cat "$out/cpack.log"
+    exit 1
+fi
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one .deb, got: ${debs[*]}"; exit 1; }
+deb=${debs[0]}
+echo "$(basename "$deb")"
+
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+echo "$contents"
+
+status=0
+expect_depends() {
+    # A package name in the list, with or without a version constraint.
+    grep -Eq "(^|, )$1( \(|,|$)" <<<"$depends" || { echo "FAIL: Depends lacks $1"; status=1; }
+}
+expect_file() {
+    grep -qx "\./$1" <<<"$contents" || { echo "FAIL: package lacks /$1"; status=1; }
+}
+expect_depends libqt6widgets6
+expect_depends qt6-qpa-plugins
+expect_file usr/bin/ri-razave
+expect_file "usr/share/applications/$id.desktop"
+expect_file "usr/share/metainfo/$id.metainfo.xml"
+for px in 48 64 128 256; do
+    expect_file "usr/share/icons/hicolor/${px}x${px}/apps/$id.png"
+done
+exit $status
