@@ -1,0 +1,169 @@
+#include "support/ProgrammFixture.h"
+
+#include "ui/Unit3.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+// Notes what `lesen` returns at the moment a message box is shown, before it
+// is answered.
+class BeimZeigenEinerBox : public QObject {
+public:
+    explicit BeimZeigenEinerBox(std::function<QString()> lesen) : lesen_(std::move(lesen))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BeimZeigenEinerBox() override { qApp->removeEventFilter(this); }
+    QStringList gelesen;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && qobject_cast<QMessageBox*>(ziel) != nullptr) gelesen << lesen_();
+        return false;
+    }
+
+private:
+    std::function<QString()> lesen_;
+};
+
+const QString verletzt = QStringLiteral("Der Spieler kann nicht zum Physiotherapeuten!");
+const QString ausserhalb = QStringLiteral("Fitness zwischen 50-99 wählen!");
+
+class PhysioFenster : public ProgrammTest {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        Physiotherapie->show();
+        QApplication::processEvents();
+        edit = Element<TEdit>(Physiotherapie, "Edit1");
+        knopf = Element<TButton>(Physiotherapie, "Button1");
+        ergebnis = Element<TLabel>(Physiotherapie, "Label6");
+    }
+    void TearDown() override
+    {
+        Physiotherapie->close();
+        ProgrammTest::TearDown();
+    }
+
+    void Eingabe(const QString& text)
+    {
+        Leere(edit);
+        Tippe(edit, text);
+    }
+
+    TEdit* edit = nullptr;
+    TButton* knopf = nullptr;
+    TLabel* ergebnis = nullptr;
+};
+
+TEST_F(PhysioFenster, enter_on_the_initial_fitness_shows_the_cost_of_fitness_98)
+{
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(edit->text(), "98");
+    EXPECT_TRUE(ergebnis->text().isEmpty());
+    const auto boxen = AnswerBoxes([&] { DrueckeTaste(edit, Qt::Key_Return); });
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(ergebnis->text(), "58000");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(PhysioFenster, fitness_from_0_to_99_shows_cost_or_remark_without_a_box)
+{
+    const struct {
+        const char* fitness;
+        QString text;
+    } faelle[] = {
+        {"50", "10000"}, {"75", "35000"}, {"49", verletzt}, {"0", verletzt},
+        {"99", "Man kann auch Geld verschenken!"}, {" 98", "58000"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fitness);
+        Eingabe(fall.fitness);
+        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+        EXPECT_TRUE(boxen.empty());
+        EXPECT_EQ(ergebnis->text(), fall.text);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+}
+
+TEST_F(PhysioFenster, fitness_outside_0_to_99_shows_the_box_with_the_range_remark_under_it)
+{
+    const struct {
+        const char* fitness;
+        QString danach;
+    } faelle[] = {
+        {"100", ausserhalb},
+        {"-1", verletzt},
+        {"-2147483648", verletzt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fitness);
+        Eingabe("75");
+        Klicke(knopf);
+        Eingabe(fall.fitness);
+        BeimZeigenEinerBox waehrend([&] { return ergebnis->text(); });
+        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].text, "Dein eingegebener Fitnesswert liegt nicht zwischen 0-99 !");
+        EXPECT_EQ(boxen[0].caption, "Eingabefehler");
+        EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
+        EXPECT_EQ(boxen[0].buttons, 1);
+        EXPECT_EQ(waehrend.gelesen, QStringList{ausserhalb});
+        EXPECT_EQ(ergebnis->text(), fall.danach);
+        EXPECT_EQ(edit->text(), fall.fitness);
+        // The window's own focus: nothing reactivates it offscreen after the box.
+        EXPECT_EQ(Physiotherapie->focusWidget(), edit);
+    }
+}
+
+TEST_F(PhysioFenster, an_empty_field_only_takes_the_focus)
+{
+    Eingabe("75");
+    Klicke(knopf);
+    Leere(edit);
+    knopf->setFocus();
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(ergebnis->text(), "35000");
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+TEST_F(PhysioFenster, text_that_is_no_integer_shows_the_conversion_error_and_changes_nothing)
+{
+    Eingabe("75");
+    Klicke(knopf);
+    Eingabe("7 5");
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "'7 5' ist kein gültiger Integerwert.");
+    EXPECT_EQ(boxen[0].caption, "RI-Razave");
+    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(ergebnis->text(), "35000");
+    EXPECT_EQ(Physiotherapie->focusWidget(), knopf);
+}
+
+TEST_F(PhysioFenster, the_rule_text_keeps_its_quotation_marks_and_blank_run)
+{
+    const QString erwartet = QStringLiteral("Laut Spielregel III,b,3 gilt:") + QString(78, QLatin1Char(' ')) +
+                             QStringLiteral("Per Zugabgabe kann man maximal 4 Spieler unter den \"Einstellungen\" "
+                                            "zum Physiotherapeut schicken.");
+    auto* regel = Element<TLabel>(Physiotherapie, "Label1");
+    EXPECT_EQ(regel->text().size(), 203);
+    EXPECT_EQ(regel->text(), erwartet);
+    EXPECT_EQ(regel->geometry(), QRect(8, 8, 505, 49));
+}
+
+TEST_F(PhysioFenster, the_result_label_widens_with_its_text_from_its_place)
+{
+    Eingabe("0");
+    Klicke(knopf);
+    EXPECT_EQ(ergebnis->geometry().topLeft(), QPoint(304, 200));
+    EXPECT_GE(ergebnis->width(), ergebnis->sizeHint().width());
+    EXPECT_GT(ergebnis->width(), 100);
+}
+
+}  // namespace
