@@ -27,6 +27,11 @@ QFont Fensterschrift()
     QFont schrift(QStringLiteral("MS Sans Serif"));
 #endif
     schrift.setPixelSize(11);
+#ifndef Q_OS_WIN
+    // The stand-in sans runs 3-6 % wider than the designed font; narrowed a
+    // little, labels keep the widths the layouts were measured for.
+    schrift.setStretch(96);
+#endif
     return schrift;
 }
 
