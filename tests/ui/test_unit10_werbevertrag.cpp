@@ -1,0 +1,317 @@
+#include "support/ProgrammFixture.h"
+
+#include "ui/Unit10.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Plain strings, so that a failure prints readable texts.
+using Texte = std::vector<std::string>;
+
+class WerbevertragFenster : public ProgrammTest {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        FormatSettings.DecimalSeparator = ",";
+        Werbevertrag->show();
+        QApplication::processEvents();
+        liga = Element<TRadioGroup>(Werbevertrag, "RGLigazugehorigkeit");
+        teams = Element<TRadioGroup>(Werbevertrag, "RGTeamanzahl");
+        vertrag = Element<TRadioGroup>(Werbevertrag, "RGWerbevertragswahl");
+        auslastung = Element<TRadioGroup>(Werbevertrag, "RGStadionauslastung");
+        platz = Element<TComboBox>(Werbevertrag, "CoBTabellenplatz");
+        erfolg = Element<TComboBox>(Werbevertrag, "CoBErfolg");
+        knopf = Element<TButton>(Werbevertrag, "BAuswertung");
+    }
+    void TearDown() override
+    {
+        Werbevertrag->close();
+        ProgrammTest::TearDown();
+    }
+
+    static void Waehle(TRadioGroup* gruppe, int index)
+    {
+        Klicke(gruppe->Button(index));
+        QApplication::processEvents();
+    }
+
+    void Setze(const char* feld, const QString& text) const
+    {
+        auto* edit = Element<TEdit>(Werbevertrag, feld);
+        Leere(edit);
+        Tippe(edit, text);
+    }
+
+    void Kreuze(const char* name, bool an) const
+    {
+        auto* box = Element<TCheckBox>(Werbevertrag, name);
+        if (box->isChecked() != an) Klicke(box);
+    }
+
+    void Auswerten() const
+    {
+        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+        EXPECT_TRUE(boxen.empty()) << "unexpected box: " << boxen[0].text.toStdString();
+    }
+
+    // The result labels from top to bottom.
+    Texte Ergebnisse() const
+    {
+        Texte texte;
+        for (const char* name : {"LErfolgsp", "LGrundp", "LTorschutzenp", "LVorlagenp", "LFairTeamp", "LPunktep",
+                                 "LTorep", "LAuslastungsp", "LGesamtp"})
+            texte.push_back(Element<TLabel>(Werbevertrag, name)->text().toStdString());
+        return texte;
+    }
+
+    static Texte Eintraege(const TComboBox* box)
+    {
+        Texte texte;
+        for (int i = 0; i < box->count(); ++i) texte.push_back(box->itemText(i).toStdString());
+        return texte;
+    }
+
+    static Texte Plaetze(int bis)
+    {
+        Texte texte;
+        for (int i = 1; i <= bis; ++i) texte.push_back(std::to_string(i));
+        return texte;
+    }
+
+    TRadioGroup* liga = nullptr;
+    TRadioGroup* teams = nullptr;
+    TRadioGroup* vertrag = nullptr;
+    TRadioGroup* auslastung = nullptr;
+    TComboBox* platz = nullptr;
+    TComboBox* erfolg = nullptr;
+    TButton* knopf = nullptr;
+};
+
+const Texte ligaEinsErfolge = {"Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "Nichtabstieg"};
+const Texte ligaZweiDreiErfolge = {"Meister", "weiterer Aufsteiger", "Nichtabstieg"};
+
+TEST_F(WerbevertragFenster, starts_with_league_one_ten_teams_contract_one_and_nothing_picked)
+{
+    EXPECT_EQ(liga->ItemIndex(), 0);
+    EXPECT_EQ(teams->ItemIndex(), 0);
+    EXPECT_EQ(vertrag->ItemIndex(), 0);
+    EXPECT_EQ(auslastung->ItemIndex(), 0);
+    EXPECT_EQ(Eintraege(platz), Plaetze(10));
+    EXPECT_EQ(platz->ItemIndex(), -1);
+    EXPECT_EQ(platz->Text(), "");
+    EXPECT_EQ(Eintraege(erfolg), ligaEinsErfolge);
+    EXPECT_EQ(erfolg->ItemIndex(), -1);
+    EXPECT_EQ(Ergebnisse(), Texte(9, ""));
+    EXPECT_EQ(WerbevertragZustand.liga, 1);
+    EXPECT_EQ(WerbevertragZustand.teamanzahl, 10);
+    EXPECT_EQ(WerbevertragZustand.vertrag, 1);
+    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 0);
+    EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::keiner);
+}
+
+struct Fall {
+    const char* name;
+    int liga, teams, vertrag;  // radio items
+    int platz, erfolg;         // list entries, -1 for no pick
+    std::array<const char*, 5> felder;
+    int auslastung;
+    std::array<bool, 3> titel;  // fair play, top scorer, assists
+    Texte ergebnisse;           // top to bottom
+};
+
+// In this order: a pick stays behind its box, so the first case must come
+// before anything is picked.
+TEST_F(WerbevertragFenster, worked_examples_show_the_premiums_in_the_locale_format)
+{
+    const Fall faelle[] = {
+        {"right after start", 0, 0, 0, -1, -1, {"0", "0", "0", "0", "0"}, 0, {false, false, false},
+         {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
+        {"18 teams, contract 4, KV/KVC-Qualy", 0, 1, 3, 0, 1, {"0", "0", "0", "0", "0"}, 0, {false, false, false},
+         {"3149999,75", "1200000", "0", "0", "0", "0", "0", "0", "4350000"}},
+        {"league 1 with everything", 0, 0, 0, 0, 0, {"30", "40", "20", "25", "50000"}, 1, {true, true, true},
+         {"1800000", "5100000", "240000", "210000", "300000", "486000", "84000", "524985", "8744985"}},
+        {"league 3, away points only", 2, 2, 1, 2, 0, {"0", "0", "7", "0", "100"}, 1, {false, false, false},
+         {"900000", "1300000", "0", "0", "0", "126000,0078125", "0", "286", "2326286,25"}},
+        // The utilisation premium's whole euros pass the 32-bit range.
+        {"largest stadium, richest contract", 0, 0, 4, 0, 0, {"0", "0", "0", "0", "2147483647"}, 0,
+         {false, false, false}, {"4320000", "300000", "0", "0", "0", "0", "0", "45097156608", "45101776896"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Waehle(liga, f.liga);
+        Waehle(teams, f.teams);
+        Waehle(vertrag, f.vertrag);
+        if (f.platz >= 0) ::Waehle(platz, f.platz);
+        if (f.erfolg >= 0) ::Waehle(erfolg, f.erfolg);
+        const char* felder[] = {"EHeimpunkte", "EHeimtore", "EAuspunkte", "EAustore", "EStadiongroesse"};
+        for (int i = 0; i < 5; ++i) Setze(felder[i], f.felder[static_cast<std::size_t>(i)]);
+        Waehle(auslastung, f.auslastung);
+        Kreuze("CBFairTeam", f.titel[0]);
+        Kreuze("CBTorschuetze", f.titel[1]);
+        Kreuze("CBVorlagen", f.titel[2]);
+        Auswerten();
+        EXPECT_EQ(Ergebnisse(), f.ergebnisse);
+    }
+}
+
+TEST_F(WerbevertragFenster, the_lists_follow_league_and_team_count_with_nothing_selected)
+{
+    ::Waehle(erfolg, 2);
+    ::Waehle(platz, 4);
+    const struct {
+        TRadioGroup* gruppe;
+        int index;
+        TComboBox* box;
+        Texte eintraege;
+    } schritte[] = {
+        {liga, 1, erfolg, ligaZweiDreiErfolge}, {liga, 2, erfolg, ligaZweiDreiErfolge},
+        {liga, 0, erfolg, ligaEinsErfolge},     {teams, 1, platz, Plaetze(18)},
+        {teams, 2, platz, Plaetze(20)},         {teams, 0, platz, Plaetze(10)},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(testing::Message() << s.gruppe->objectName().toStdString() << " item " << s.index);
+        Waehle(s.gruppe, s.index);
+        EXPECT_EQ(Eintraege(s.box), s.eintraege);
+        EXPECT_EQ(s.box->ItemIndex(), -1);
+        EXPECT_EQ(s.box->Text(), "");
+        ::Waehle(s.box, 1);  // a pick that the next change must clear
+    }
+    EXPECT_EQ(WerbevertragZustand.liga, 1);
+    EXPECT_EQ(WerbevertragZustand.teamanzahl, 10);
+}
+
+TEST_F(WerbevertragFenster, a_league_change_keeps_the_success_code_until_a_new_pick)
+{
+    ::Waehle(platz, 0);
+    ::Waehle(erfolg, 2);  // KVE
+    Waehle(liga, 1);
+    EXPECT_EQ(erfolg->Text(), "");
+    EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::kve);
+    Auswerten();
+    EXPECT_EQ(Ergebnisse()[0], "0") << "league 2 has no amount for KVE";
+
+    ::Waehle(erfolg, 0);  // Meister
+    Auswerten();
+    EXPECT_EQ(Ergebnisse()[0], "1200000");
+}
+
+TEST_F(WerbevertragFenster, a_team_count_change_keeps_the_position_behind_the_empty_box)
+{
+    Waehle(vertrag, 1);  // contract 2: raised down to position 8 of 10, 15 of 18
+    ::Waehle(erfolg, 0);
+    Waehle(teams, 1);
+    ::Waehle(platz, 14);  // 15
+    Waehle(teams, 0);
+    EXPECT_EQ(platz->Text(), "");
+    Auswerten();
+    EXPECT_EQ(Ergebnisse()[0], "0") << "position 15 does not exist with 10 teams";
+
+    Waehle(teams, 1);
+    ::Waehle(platz, 4);  // 5
+    Waehle(teams, 0);
+    EXPECT_EQ(platz->Text(), "");
+    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 5);
+    Auswerten();
+    EXPECT_EQ(Ergebnisse()[0], "2700000");
+}
+
+TEST_F(WerbevertragFenster, a_field_that_does_not_convert_stops_after_storing_the_earlier_ones)
+{
+    Setze("EAuspunkte", "7");
+    Auswerten();
+    const Texte vorher = Ergebnisse();
+
+    Setze("EHeimpunkte", "11");
+    Setze("EHeimtore", "22");
+    Leere(Element<TEdit>(Werbevertrag, "EAuspunkte"));
+    Setze("EAustore", "33");
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
+    EXPECT_EQ(boxen[0].caption, "RI-Razave");
+    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxen[0].buttons, 1);
+    EXPECT_EQ(Ergebnisse(), vorher);
+    EXPECT_EQ(WerbevertragZustand.eingabe.heimpunkte, 11);
+    EXPECT_EQ(WerbevertragZustand.eingabe.heimtore, 22);
+    EXPECT_EQ(WerbevertragZustand.eingabe.auswaertspunkte, 7);
+    EXPECT_EQ(WerbevertragZustand.eingabe.auswaertstore, 0);
+}
+
+TEST_F(WerbevertragFenster, typing_into_the_position_box_converts_the_empty_selection)
+{
+    ::Waehle(platz, 2);
+    ASSERT_EQ(WerbevertragZustand.tabellenplatz, 3);
+    platz->setFocus();
+    const auto boxen = AnswerBoxes([&] { Tippe(platz->lineEdit(), "x"); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
+    EXPECT_EQ(boxen[0].caption, "RI-Razave");
+    EXPECT_EQ(platz->Text(), "3x");
+    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 3);
+}
+
+TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_default)
+{
+    auto* feld = Element<TEdit>(Werbevertrag, "EStadiongroesse");
+    feld->setFocus();
+    const auto boxen = AnswerBoxes([&] { DrueckeTaste(feld, Qt::Key_Return); });
+    EXPECT_TRUE(boxen.empty());
+    EXPECT_EQ(Ergebnisse(), Texte(9, ""));
+}
+
+TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_around)
+{
+    const Texte reihenfolge = {"RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte",
+                               "EHeimtore", "EAuspunkte", "EAustore", "EStadiongroesse", "RGStadionauslastung",
+                               "CBFairTeam", "CBTorschuetze", "CBVorlagen", "CoBTabellenplatz", "CoBErfolg",
+                               "BAuswertung"};
+    // The control a focused widget belongs to: itself, its radio group or
+    // its combo box.
+    auto control = [&](QWidget* w) -> std::string {
+        for (; w != nullptr; w = w->parentWidget()) {
+            const std::string name = w->objectName().toStdString();
+            if (std::find(reihenfolge.begin(), reihenfolge.end(), name) != reihenfolge.end()) return name;
+        }
+        return "?";
+    };
+    liga->Button(0)->setFocus();
+    Texte besucht = {control(QApplication::focusWidget())};
+    for (int i = 0; i < 40 && besucht.size() <= reihenfolge.size(); ++i) {
+        DrueckeTaste(QApplication::focusWidget(), Qt::Key_Tab);
+        const std::string jetzt = control(QApplication::focusWidget());
+        if (jetzt != besucht.back()) besucht.push_back(jetzt);
+    }
+    Texte erwartet = reihenfolge;
+    erwartet.push_back(reihenfolge.front());
+    EXPECT_EQ(besucht, erwartet);
+}
+
+TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
+{
+    Werbevertrag->close();
+    WhileModal(Werbevertrag, [&] {
+        Waehle(liga, 2);
+        ::Waehle(erfolg, 0);
+        Auswerten();
+    });
+    const Texte nachher = Ergebnisse();
+    EXPECT_EQ(nachher[0], "0") << "no position picked yet";
+    EXPECT_EQ(nachher[1], "1700000");
+    WhileModal(Werbevertrag, [&] {
+        EXPECT_EQ(Ergebnisse(), nachher);
+        EXPECT_EQ(liga->ItemIndex(), 2);
+        EXPECT_EQ(erfolg->Text(), "Meister");
+        EXPECT_EQ(WerbevertragZustand.liga, 3);
+        EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::meister);
+    });
+}
+
+}  // namespace
