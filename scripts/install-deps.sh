@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
     python3-pyatspi at-spi2-core dbus-daemon
+    clang libclang-rt-14-dev libbenchmark-dev
 )
 
 missing=()
