@@ -1,0 +1,175 @@
+// One click of each calculator's main handler, through the same dispatch a
+// real click takes, on the program's own windows (offscreen unless a platform
+// is named), and the fill of the training table. The "+Zeichnen" variants
+// also redraw the whole window after each click.
+
+#include "app/Start.h"
+#include "core/Training.h"
+#include "platform/Forms.h"
+#include "ui/Unit10.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+template <class Control>
+Control* Element(QWidget* form, const char* name)
+{
+    auto* control = form->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        std::fprintf(stderr, "no control %s in %s\n", name, qPrintable(form->objectName()));
+        std::exit(1);
+    }
+    return control;
+}
+
+void Text(QWidget* form, const char* name, const char* text)
+{
+    Element<TEdit>(form, name)->setText(QString::fromUtf8(text));
+}
+
+void Eintrag(QWidget* form, const char* name, int index)
+{
+    Element<TComboBox>(form, name)->SetItemIndex(index);
+}
+
+// Runs `klick` once and reports whether a message box came up (it is closed
+// at once); a benchmark must not wait for one in its loop.
+bool ZeigtBox(const std::function<void()>& klick)
+{
+    bool box = false;
+    QTimer waechter;
+    waechter.setInterval(1);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (auto* offen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            box = true;
+            offen->done(QMessageBox::Ok);
+        }
+    });
+    waechter.start();
+    klick();
+    return box;
+}
+
+void Registriere(const std::string& name, TForm* form, const std::function<void()>& vorbereiten,
+                 const std::function<void()>& handler)
+{
+    auto lauf = [=](benchmark::State& state, bool zeichnen) {
+        form->show();
+        QApplication::processEvents();
+        vorbereiten();
+        const auto klick = [&] { Dispatch(handler); };
+        if (ZeigtBox(klick)) {
+            state.SkipWithError("the click shows a message box");
+            return;
+        }
+        for (auto _ : state) {
+            klick();
+            if (zeichnen) form->repaint();
+        }
+        form->hide();
+    };
+    benchmark::RegisterBenchmark(name.c_str(), lauf, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((name + "+Zeichnen").c_str(), lauf, true)->Unit(benchmark::kMicrosecond);
+}
+
+void RegistriereAlle()
+{
+    Registriere("NMR_Strafe.Button1Click", NMR_Strafe, [] { Text(NMR_Strafe, "Edit1", "50000"); },
+                [] { NMR_Strafe->Button1Click(NMR_Strafe); });
+    Registriere("Physiotherapie.Button1Click", Physiotherapie, [] { Text(Physiotherapie, "Edit1", "75"); },
+                [] { Physiotherapie->Button1Click(Physiotherapie); });
+    Registriere(
+        "Eingespieltheit.Button1Click", Eingespieltheit,
+        [] {
+            for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
+                Text(Eingespieltheit, name, "12");
+        },
+        [] { Eingespieltheit->Button1Click(Eingespieltheit); });
+    Registriere(
+        "Erfahrung.Button1Click", Erfahrung,
+        [] {
+            Text(Erfahrung, "Edit1", "50");
+            for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"}) Text(Erfahrung, name, "7");
+        },
+        [] { Erfahrung->Button1Click(Erfahrung); });
+    // One ZAT step; after the 70th the window stays finished and each click
+    // still computes a step.
+    Registriere(
+        "Spielpraxis.Button2Click", Spielpraxis,
+        [] {
+            Text(Spielpraxis, "Edit1", "70");
+            Spielpraxis->Button1Click(Spielpraxis);
+        },
+        [] { Spielpraxis->Button2Click(Spielpraxis); });
+    Registriere(
+        "Training.Button1Click", Training,
+        [] {
+            Eintrag(Training, "ComboBox1", 2);   // trainer 99
+            Eintrag(Training, "ComboBox2", 1);   // age 18
+            Eintrag(Training, "ComboBox3", 55);  // skill 55
+            Element<TRadioButton>(Training, "RadioButton2")->setChecked(true);
+        },
+        [] { Training->Button1Click(Training); });
+    Registriere(
+        "Spezialpruefung.Button1Click", Spezialpruefung,
+        [] {
+            Eintrag(Spezialpruefung, "ComboBox1", 3);
+            Eintrag(Spezialpruefung, "ComboBox2", 61);
+            Eintrag(Spezialpruefung, "ComboBox3", 57);
+            Eintrag(Spezialpruefung, "ComboBox4", 70);
+            Spezialpruefung->ComboBox1Change(Spezialpruefung);
+            Spezialpruefung->ComboBox2Change(Spezialpruefung);
+            Spezialpruefung->ComboBox3Change(Spezialpruefung);
+            Spezialpruefung->ComboBox4Change(Spezialpruefung);
+        },
+        [] { Spezialpruefung->Button1Click(Spezialpruefung); });
+    Registriere(
+        "Werbevertrag.BAuswertungClick", Werbevertrag,
+        [] {
+            Text(Werbevertrag, "EHeimpunkte", "30");
+            Text(Werbevertrag, "EHeimtore", "40");
+            Text(Werbevertrag, "EAuspunkte", "20");
+            Text(Werbevertrag, "EAustore", "25");
+            Text(Werbevertrag, "EStadiongroesse", "50000");
+        },
+        [] { Werbevertrag->BAuswertungClick(Werbevertrag); });
+
+    benchmark::RegisterBenchmark("FuelleTrainingTabelle", [](benchmark::State& state) {
+        for (auto _ : state) {
+            FuelleTrainingTabelle();
+            benchmark::DoNotOptimize(TrainingTabelle);
+        }
+    })->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    TQtApplication qt(argc, argv);
+    TApplication anwendung;
+    Application->Initialize();
+    Application->SetTitle(QStringLiteral("RI-Razave"));
+    ErzeugeFenster();
+    RegistriereAlle();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
