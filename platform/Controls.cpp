@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QTimer>
 
 QString Qs(const std::string& utf8)
 {
@@ -134,14 +135,13 @@ void TRadioGroup::Arrange()
 {
     if (buttons_.isEmpty()) return;
     const int proSpalte = (static_cast<int>(buttons_.size()) + columns_ - 1) / columns_;
-    const int titel = fontMetrics().height();
-    const int spaltenBreite = (width() - 10) / columns_;
-    const int frei = height() - titel - 5;
-    const int zeilenHoehe = std::max(frei / proSpalte, 1);
-    const int oben = titel + 1 + (frei % proSpalte) / 2;
+    const QRect innen = contentsRect();
+    const int spaltenBreite = std::max((innen.width() - 4) / columns_, 1);
+    const int zeilenHoehe = std::max(innen.height() / proSpalte, 1);
+    const int oben = innen.top() + (innen.height() % proSpalte) / 2;
     for (int i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setGeometry(8 + (i / proSpalte) * spaltenBreite, oben + (i % proSpalte) * zeilenHoehe,
-                                 spaltenBreite, zeilenHoehe);
+        buttons_[i]->setGeometry(innen.left() + 4 + (i / proSpalte) * spaltenBreite,
+                                 oben + (i % proSpalte) * zeilenHoehe, spaltenBreite, zeilenHoehe);
     }
 }
 
@@ -155,7 +155,16 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextEdited);
-    connect(this, qOverload<int>(&QComboBox::activated), this, &TComboBox::Change);
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
+        // The picked text is selected, so typing replaces it, and a long
+        // entry shows its beginning.
+        // (After the list has closed and handed the focus back.)
+        QTimer::singleShot(0, lineEdit(), [edit = lineEdit()] {
+            const auto laenge = static_cast<int>(edit->text().size());
+            edit->setSelection(laenge, -laenge);
+        });
+        emit Change();
+    });
     setCurrentIndex(-1);
     setEditText(QString());
 }

@@ -203,6 +203,11 @@ std::string IntToStr(std::int32_t value)
     return std::to_string(value);
 }
 
+std::string IntToStr(std::int64_t value)
+{
+    return std::to_string(value);
+}
+
 std::string FloatToStr(double value)
 {
     return FloatToStrF(value, ffGeneral, 15, 0);

@@ -44,14 +44,26 @@ void ZeigeFehler(const QString& text) noexcept
     }
 }
 
+// Labels, radio buttons, check boxes and group boxes draw their text in
+// WindowText; an edit field its typed text in Text. Check marks are drawn in
+// Text too, so a white caption must not make them white on white.
 void SetzeTextfarbe(QWidget* w, const QColor& farbe)
 {
+    const bool eingabe = qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr;
     QPalette palette = w->palette();
     for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(gruppe, QPalette::WindowText, farbe);
-        palette.setColor(gruppe, QPalette::Text, farbe);
+        palette.setColor(gruppe, eingabe ? QPalette::Text : QPalette::WindowText, farbe);
     }
     w->setPalette(palette);
+}
+
+// Runs a box modally; afterwards the window that was active is active again
+// (without a window manager nothing would reactivate it).
+void ZeigeUndKehreZurueck(QDialog& box)
+{
+    const QPointer<QWidget> vorher = QApplication::activeWindow();
+    box.exec();
+    if (vorher) vorher->activateWindow();
 }
 
 }  // namespace
@@ -150,7 +162,7 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int /*
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ZeigeUndKehreZurueck(box);
     return 1;  // IDOK
 }
 
@@ -163,7 +175,7 @@ void TApplication::ShowException(const Exception& exception)
     box.setIcon(QMessageBox::Critical);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ZeigeUndKehreZurueck(box);
 }
 
 TForm::TForm(TApplication* /*owner*/) : QDialog(nullptr) {}
@@ -203,11 +215,31 @@ void TForm::ApplyDesign()
         if (farbe.isValid()) SetzeTextfarbe(w, FarbeNachName(farbe.toString()));
     }
     for (TLabel* label : findChildren<TLabel*>()) label->FitText();
+    OrdneTabfolge();
     // A drop-down box starts with no entry selected unless its layout says so.
     for (TComboBox* box : findChildren<TComboBox*>()) {
         const QVariant index = box->property("itemIndex");
         box->SetItemIndex(index.isValid() ? index.toInt() : -1);
     }
+}
+
+// A radio group makes its items itself, so the layout's tab order cannot name
+// them: relink the chain of the window's tab stops with each group's items in
+// the group's place.
+void TForm::OrdneTabfolge()
+{
+    QList<QWidget*> folge;
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if (auto* gruppe = qobject_cast<TRadioGroup*>(w)) {
+            for (int i = 0; TRadioButton* knopf = gruppe->Button(i); ++i) folge.append(knopf);
+        } else if (qobject_cast<TRadioGroup*>(w->parentWidget()) != nullptr ||
+                   qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) {
+            continue;  // an item placed with its group, or a combo box's own edit
+        } else if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+            folge.append(w);
+        }
+    }
+    for (qsizetype i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 int TForm::ShowModal()

@@ -116,6 +116,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void OrdneTabfolge();
+
     QSize designSize_;
     bool shownBefore_ = false;
     QPoint lastPosition_;
