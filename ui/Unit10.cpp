@@ -5,7 +5,6 @@
 #include "platform/Conversions.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 TWerbevertrag* Werbevertrag = nullptr;
@@ -35,34 +34,11 @@ std::int32_t Zahl(const TEdit* feld)
     return StrToInt(Ss(feld->text()));
 }
 
-// A radio group makes its items after the controls that follow it in the
-// layout, so Tab would reach them last. Chain every control that takes the
-// focus by Tab in layout order; the inner parts of such a control (a combo
-// box's edit) stay with it.
-void TabfolgeNachEntwurf(QWidget* fenster)
-{
-    QWidget* vorige = nullptr;
-    const std::function<void(QWidget*)> besuche = [&](QWidget* eltern) {
-        for (QObject* kind : eltern->children()) {
-            auto* control = qobject_cast<QWidget*>(kind);
-            if (control == nullptr || control->isWindow()) continue;
-            if ((control->focusPolicy() & Qt::TabFocus) != 0) {
-                if (vorige != nullptr) QWidget::setTabOrder(vorige, control);
-                vorige = control;
-            } else {
-                besuche(control);
-            }
-        }
-    };
-    besuche(fenster);
-}
-
 }  // namespace
 
 TWerbevertrag::TWerbevertrag(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::Werbevertrag>())
 {
     Gestalte(*ui);
-    TabfolgeNachEntwurf(this);
     WerbevertragZustand = TWerbevertragZustand{};
     Connect(ui->BAuswertung, &QPushButton::clicked, this, &TWerbevertrag::BAuswertungClick);
     Connect(ui->RGLigazugehorigkeit, &TRadioGroup::Click, this, &TWerbevertrag::RGLigazugehorigkeitClick);
@@ -105,7 +81,7 @@ void TWerbevertrag::BAuswertungClick(TObject* /*Sender*/)
     ui->LPunktep->SetCaption(FloatToStr(e.punktepraemie));
     ui->LTorep->SetCaption(FloatToStr(e.torepraemie));
     // The whole euros may pass the 32-bit range for a large stadium.
-    ui->LAuslastungsp->SetCaption(std::to_string(GanzeEuro(e.auslastungspraemie)));
+    ui->LAuslastungsp->SetCaption(IntToStr(GanzeEuro(e.auslastungspraemie)));
     ui->LGesamtp->SetCaption(FloatToStr(e.gesamt));
 }
 

@@ -13,6 +13,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable QString values in failure messages. It must be seen by every test
+// file that compares QStrings, hence here.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 class ProgrammTest : public testing::Test {
 protected:

@@ -254,7 +254,7 @@ TEST_F(WerbevertragFenster, typing_into_the_position_box_converts_the_empty_sele
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(platz->Text(), "3x");
+    EXPECT_EQ(platz->Text(), "x");  // the picked text was selected and replaced
     EXPECT_EQ(WerbevertragZustand.tabellenplatz, 3);
 }
 
