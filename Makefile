@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: run test deps build build-test
+.PHONY: run test deps build build-test package
 
 deps:
 	@scripts/install-deps.sh
@@ -16,6 +16,10 @@ build: deps
 
 run: build
 	./$(BUILD)/app/ri-razave
+
+# The Debian package, $(BUILD)/ri-razave_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 build-test: deps
 	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
