@@ -102,16 +102,9 @@ TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool TQtApplication::notify(QObject* receiver, QEvent* event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const Exception& e) {
-        ZeigeFehler(Qs(e.Message()));
-    } catch (const std::exception& e) {
-        ZeigeFehler(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ZeigeFehler(QStringLiteral("Unbekannter Fehler"));
-    }
-    return false;
+    bool angenommen = false;
+    Dispatch([&] { angenommen = QApplication::notify(receiver, event); });
+    return angenommen;
 }
 
 TApplication::TApplication()

@@ -99,3 +99,19 @@ void SchliesseFenster(QWidget* window)
     window->close();
     QApplication::processEvents();
 }
+
+BeimZeigenEinerBox::BeimZeigenEinerBox(std::function<QString()> lesen) : lesen_(std::move(lesen))
+{
+    qApp->installEventFilter(this);
+}
+
+BeimZeigenEinerBox::~BeimZeigenEinerBox()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BeimZeigenEinerBox::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Show && qobject_cast<QMessageBox*>(ziel) != nullptr) gelesen << lesen_();
+    return false;
+}

@@ -26,6 +26,21 @@ std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action);
 // window, then closes it through its title bar; returns when ShowModal has.
 void WhileModal(TForm* form, const std::function<void()>& whileOpen);
 
+// Notes what `lesen` returns at the moment a message box is shown, before it
+// is answered.
+class BeimZeigenEinerBox : public QObject {
+public:
+    explicit BeimZeigenEinerBox(std::function<QString()> lesen);
+    ~BeimZeigenEinerBox() override;
+    QStringList gelesen;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    std::function<QString()> lesen_;
+};
+
 // Typing, Enter and clicks as the user's keyboard and mouse would send them.
 void Tippe(QWidget* target, const QString& text);
 void Leere(QWidget* lineEditOrCombo);  // select all and delete

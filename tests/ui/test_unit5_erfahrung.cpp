@@ -9,28 +9,6 @@
 
 namespace {
 
-// Notes what `lesen` returns at the moment a message box is shown, before it
-// is answered.
-class BeimZeigenEinerBox : public QObject {
-public:
-    explicit BeimZeigenEinerBox(std::function<QString()> lesen) : lesen_(std::move(lesen))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~BeimZeigenEinerBox() override { qApp->removeEventFilter(this); }
-    QStringList gelesen;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Show && qobject_cast<QMessageBox*>(ziel) != nullptr) gelesen << lesen_();
-        return false;
-    }
-
-private:
-    std::function<QString()> lesen_;
-};
-
 class ErfahrungFenster : public ProgrammTest {
 protected:
     void SetUp() override
