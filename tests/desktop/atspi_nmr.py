@@ -1,0 +1,245 @@
+#!/usr/bin/python3
+"""Drives RI-Razave the way a screen reader does, over the accessibility bus.
+
+Starts its own X server (Xvfb) and session bus, starts the program with Qt's
+accessibility bridge on, and then, knowing only what the bus tells: presses
+"NMR-Strafe", types 123 into the field named by the stadium question, presses
+"Berechnung durchführen" and reads the fine and duration beside each kind of
+match. Everything it started is ended again, whatever happens; the whole run
+is bounded in time.
+
+Usage: atspi_nmr.py <path of ri-razave>
+"""
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ZEIT_INSGESAMT = 90  # seconds for the whole run
+ZEIT_JE_SCHRITT = 20  # seconds to wait for one thing to appear
+
+# Fine and duration for a stadium of 123 seats, per kind of match.
+ERWARTET = [
+    ("Freundschaftsspiel :", "246", "10"),
+    ("Ligaspiel :", "369", "15"),
+    ("Landespokalspiel :", "492", "20"),
+    ("KVE+KVE-Quali Spiel :", "738", "30"),
+    ("KVC Spiel :", "984", "41"),
+]
+
+
+XK_END = 0xFF57
+XK_BACKSPACE = 0xFF08
+
+
+class Abbruch(Exception):
+    pass
+
+
+def starte(befehl, **kwargs):
+    # Each helper in a process group of its own, so that it and whatever it
+    # spawns (the bus activates the accessibility bus launcher) end together.
+    return subprocess.Popen(befehl, start_new_session=True, **kwargs)
+
+
+def lies_zeile(fd, frist):
+    daten = b""
+    while not daten.endswith(b"\n"):
+        rest = frist - time.monotonic()
+        if rest <= 0 or not select.select([fd], [], [], rest)[0]:
+            raise Abbruch("no answer from a helper in time")
+        stueck = os.read(fd, 256)
+        if not stueck:
+            raise Abbruch("a helper ended before it answered")
+        daten += stueck
+    return daten.decode().strip()
+
+
+def starte_xvfb(gestartet):
+    lesen, schreiben = os.pipe()
+    xvfb = starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                  pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    gestartet.append(xvfb)
+    os.close(schreiben)
+    try:
+        return ":" + lies_zeile(lesen, time.monotonic() + ZEIT_JE_SCHRITT)
+    finally:
+        os.close(lesen)
+
+
+def starte_sitzungsbus(gestartet, env):
+    lesen, schreiben = os.pipe()
+    bus = starte(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % schreiben],
+                 pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    gestartet.append(bus)
+    os.close(schreiben)
+    try:
+        return lies_zeile(lesen, time.monotonic() + ZEIT_JE_SCHRITT)
+    finally:
+        os.close(lesen)
+
+
+def warte_auf(beschreibung, finde):
+    frist = time.monotonic() + ZEIT_JE_SCHRITT
+    while True:
+        try:
+            gefunden = finde()
+        except Exception:  # the tree may change while it is read
+            gefunden = None
+        if gefunden is not None:
+            return gefunden
+        if time.monotonic() > frist:
+            raise Abbruch("not found in time: " + beschreibung)
+        time.sleep(0.1)
+
+
+def alle(knoten):
+    """The element and everything below it, in tree order."""
+    yield knoten
+    for i in range(knoten.childCount):
+        kind = knoten.getChildAtIndex(i)
+        if kind is not None:
+            yield from alle(kind)
+
+
+def finde(knoten, rolle, name):
+    for e in alle(knoten):
+        if e.getRole() == rolle and e.name == name:
+            return e
+    return None
+
+
+def druecke(knopf):
+    aktionen = knopf.queryAction()
+    for i in range(aktionen.nActions):
+        if aktionen.getName(i) == "Press":
+            aktionen.doAction(i)
+            return
+    raise Abbruch("button %r offers no Press action" % knopf.name)
+
+
+def ergebnisse(pyatspi, fenster):
+    """The labels to the right of each kind of match, as flat review reads them."""
+    labels = []
+    for e in alle(fenster):
+        if e.getRole() == pyatspi.ROLE_LABEL:
+            ort = e.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+            labels.append((ort.x, ort.y, e.name))
+    zeilen = []
+    for spielart, _, _ in ERWARTET:
+        kopf = [l for l in labels if l[2] == spielart]
+        if len(kopf) != 1:
+            return None
+        _, y, _ = kopf[0]
+        werte = sorted((x, name) for x, yy, name in labels if abs(yy - y) <= 4 and name != spielart)
+        zeilen.append((spielart,) + tuple(name for _, name in werte))
+    return zeilen
+
+
+def pruefe(programm, env):
+    for name, wert in env.items():
+        os.environ[name] = wert
+    import pyatspi  # connects to the buses named in the environment
+    from gi.repository import Atspi
+
+    Atspi.set_timeout(5000, 20000)
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def programm_im_baum():
+        for app in desktop:
+            if app is not None and app.name == os.path.basename(programm):
+                return app
+        return None
+
+    app = warte_auf("the program on the accessibility bus", programm_im_baum)
+    menue = warte_auf("the main menu", lambda: finde(app, pyatspi.ROLE_DIALOG, "Kickvista :: RI Razave")
+                      or finde(app, pyatspi.ROLE_FRAME, "Kickvista :: RI Razave"))
+    druecke(warte_auf('the button "NMR-Strafe"', lambda: finde(menue, pyatspi.ROLE_PUSH_BUTTON, "NMR-Strafe")))
+
+    def nmr_fenster():
+        for rolle in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME):
+            f = finde(app, rolle, "Kickvista :: NMR-Strafe")
+            if f is not None and f.getState().contains(pyatspi.STATE_SHOWING):
+                return f
+        return None
+
+    fenster = warte_auf("the NMR window", nmr_fenster)
+    feld = warte_auf("the stadium field",
+                     lambda: finde(fenster, pyatspi.ROLE_TEXT, "Gib hier bitte Deine Stadiongröße ein:"))
+    warte_auf("the focus in the stadium field",
+              lambda: True if feld.getState().contains(pyatspi.STATE_FOCUSED) else None)
+
+    # Typed as a user would: to the end of what is there, delete it, then the digits.
+    text = feld.queryText()
+    reg = pyatspi.Registry
+    reg.generateKeyboardEvent(XK_END, None, pyatspi.KEY_SYM)
+    for _ in range(text.characterCount):
+        reg.generateKeyboardEvent(XK_BACKSPACE, None, pyatspi.KEY_SYM)
+    for ziffer in "123":
+        reg.generateKeyboardEvent(ord(ziffer), None, pyatspi.KEY_SYM)
+    warte_auf('"123" in the stadium field', lambda: True if text.getText(0, -1) == "123" else None)
+
+    druecke(finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "Berechnung durchführen"))
+
+    def alle_zehn():
+        zeilen = ergebnisse(pyatspi, fenster)
+        return zeilen if zeilen and all(len(z) == 3 and all(z) for z in zeilen) else None
+
+    zeilen = warte_auf("the ten results", alle_zehn)
+    for zeile in zeilen:
+        print("  ".join(zeile))
+    if zeilen != ERWARTET:
+        raise Abbruch("expected %s" % ERWARTET)
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    programm = os.path.abspath(sys.argv[1])
+    gestartet = []
+    laufzeit = tempfile.mkdtemp(prefix="razave-a11y-")
+    os.chmod(laufzeit, 0o700)
+
+    def zeit_um(signum, frame):
+        raise Abbruch("the run took longer than %d s" % ZEIT_INSGESAMT)
+
+    signal.signal(signal.SIGALRM, zeit_um)
+    signal.alarm(ZEIT_INSGESAMT)
+    try:
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI", "WAYLAND"))}
+        env["XDG_RUNTIME_DIR"] = laufzeit
+        env["DISPLAY"] = starte_xvfb(gestartet)
+        env["DBUS_SESSION_BUS_ADDRESS"] = starte_sitzungsbus(gestartet, env)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["LANG"] = "C.UTF-8"
+        gestartet.append(starte([programm], env=env))
+        pruefe(programm, env)
+        print("the NMR window computed over the accessibility bus")
+        return 0
+    except Abbruch as fehler:
+        print("FAILED:", fehler)
+        return 1
+    finally:
+        signal.alarm(0)
+        for prozess in reversed(gestartet):
+            try:
+                os.killpg(prozess.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for prozess in reversed(gestartet):
+            try:
+                prozess.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(prozess.pid, signal.SIGKILL)
+                prozess.wait()
+        shutil.rmtree(laufzeit, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
