@@ -6,11 +6,16 @@
 #include "platform/Conversions.h"
 #include "platform/Forms.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -26,18 +31,94 @@ void Tippe(TForm* form, const char* feld, const char* text)
 {
     auto* edit = qobject_cast<QLineEdit*>(Kind(form, feld));
     if (edit == nullptr) return;
+    edit->setFocus();
     edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, QString::fromLatin1(text));
 }
 
 void Klicke(TForm* form, const char* knopf)
 {
-    if (auto* b = qobject_cast<QAbstractButton*>(Kind(form, knopf))) b->click();
+    auto* b = qobject_cast<QAbstractButton*>(Kind(form, knopf));
+    if (b != nullptr) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
-// What is typed into a window before it is grabbed.
+// Picks entry `index` of a drop-down box from its list, as a mouse would.
+void Waehle(TForm* form, const char* box, int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(Kind(form, box));
+    if (combo == nullptr) return;
+    combo->showPopup();
+    QAbstractItemView* liste = combo->view();
+    const QModelIndex eintrag = liste->model()->index(index, combo->modelColumn(), liste->rootIndex());
+    liste->scrollTo(eintrag);
+    liste->setCurrentIndex(eintrag);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualRect(eintrag).center());
+    QApplication::processEvents();
+}
+
+// Clicks item `index` of a radio group.
+void WaehleIn(TForm* form, const char* gruppe, int index)
+{
+    if (auto* g = qobject_cast<TRadioGroup*>(Kind(form, gruppe)); g != nullptr && g->Button(index) != nullptr)
+        QTest::mouseClick(g->Button(index), Qt::LeftButton, Qt::NoModifier, g->Button(index)->rect().center());
+}
+
+// What is typed and picked in each window before it is grabbed: an everyday
+// example with its result on screen.
 const std::map<QString, std::function<void(TForm*)>> beispiele = {
     {"NMR_Strafe", [](TForm* f) { Tippe(f, "Edit1", "123"); Klicke(f, "Button1"); }},
+    {"Physiotherapie", [](TForm* f) { Tippe(f, "Edit1", "75"); Klicke(f, "Button1"); }},
+    {"Eingespieltheit",
+     [](TForm* f) {
+         const char* werte[] = {"5", "2", "3", "1", "4", "24"};
+         for (int i = 0; i < 6; ++i) Tippe(f, QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData(), werte[i]);
+         Klicke(f, "Button1");
+     }},
+    {"Erfahrung",
+     [](TForm* f) {
+         const char* werte[] = {"10", "3", "5", "2", "1"};
+         for (int i = 0; i < 5; ++i) Tippe(f, QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData(), werte[i]);
+         Klicke(f, "Button1");
+     }},
+    {"Spielpraxis",
+     [](TForm* f) {
+         Tippe(f, "Edit1", "14");
+         Klicke(f, "Button1");
+         for (int i = 0; i < 10; ++i) Klicke(f, "Button2");
+         Klicke(f, "RadioButton3");
+         Klicke(f, "Button2");
+     }},
+    {"Training",
+     [](TForm* f) {
+         Waehle(f, "ComboBox1", 2);   // trainer 99
+         Waehle(f, "ComboBox2", 6);   // age 23
+         Waehle(f, "ComboBox3", 92);  // skill 92
+         Klicke(f, "RadioButton2");
+         Klicke(f, "Button1");
+     }},
+    {"Spezialpruefung",
+     [](TForm* f) {
+         Waehle(f, "ComboBox1", 2);
+         Waehle(f, "ComboBox2", 62);
+         Waehle(f, "ComboBox3", 55);
+         Waehle(f, "ComboBox4", 71);
+         Klicke(f, "Button1");
+     }},
+    {"Werbevertrag",
+     [](TForm* f) {
+         WaehleIn(f, "RGLigazugehorigkeit", 0);
+         WaehleIn(f, "RGTeamanzahl", 0);
+         WaehleIn(f, "RGWerbevertragswahl", 0);
+         Waehle(f, "CoBTabellenplatz", 0);
+         Waehle(f, "CoBErfolg", 0);
+         const char* felder[] = {"EHeimpunkte", "EHeimtore", "EAuspunkte", "EAustore", "EStadiongroesse"};
+         const char* werte[] = {"30", "40", "20", "25", "50000"};
+         for (int i = 0; i < 5; ++i) Tippe(f, felder[i], werte[i]);
+         WaehleIn(f, "RGStadionauslastung", 1);
+         for (const char* titel : {"CBFairTeam", "CBTorschuetze", "CBVorlagen"}) Klicke(f, titel);
+         Klicke(f, "BAuswertung");
+     }},
 };
 
 }  // namespace
@@ -54,6 +135,16 @@ int main(int argc, char** argv)
     Application->SetTitle(QStringLiteral("RI-Razave"));
     FormatSettings.DecimalSeparator = ",";  // as on a German system
     ErzeugeFenster();
+    // An example that raises a message box is a wrong example: say so, answer
+    // it and go on rather than wait for a user who is not there.
+    QTimer waechter;
+    QObject::connect(&waechter, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box->text()));
+            box->done(QMessageBox::Ok);
+        }
+    });
+    waechter.start(50);
     for (TForm* form : Application->Forms()) {
         form->show();
         QApplication::processEvents();
