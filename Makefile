@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: run test deps build build-test package
+.PHONY: run test deps build build-test package pictures
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,11 @@ package: build
 build-test: deps
 	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
 	cmake --build $(BUILD)-test -j$(JOBS)
+
+# The README's window pictures in docs/, grabbed offscreen.
+pictures: deps
+	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
+	cmake --build $(BUILD)-test -j$(JOBS) --target pictures
 
 test: build-test
 	cd $(BUILD)-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
