@@ -46,6 +46,56 @@ def starte(befehl, **kwargs):
     return subprocess.Popen(befehl, start_new_session=True, **kwargs)
 
 
+def werde_sammler():
+    # Whatever the helpers leave behind when they end (the bus launcher and the
+    # registry are started by the session bus) becomes a child of this script,
+    # so it can be ended and reaped here rather than outlive the test.
+    import ctypes
+    PR_SET_CHILD_SUBREAPER = 36
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def kinder():
+    eigene = os.getpid()
+    for eintrag in os.listdir("/proc"):
+        if not eintrag.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % eintrag) as f:
+                felder = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(felder[1]) == eigene:
+            yield int(eintrag)
+
+
+def beende_alles(gestartet):
+    """Ends each helper's process group, the program first and the X server
+    last, then every child left, and reaps them."""
+    for prozess in reversed(gestartet):
+        try:
+            os.killpg(prozess.pid, signal.SIGTERM)
+            prozess.wait(timeout=2)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            pass
+    sanft_bis = time.monotonic() + 5
+    hart_bis = sanft_bis + 5
+    while time.monotonic() < hart_bis:
+        try:
+            pid, _ = os.waitpid(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            if time.monotonic() > sanft_bis:
+                for kind in kinder():
+                    try:
+                        os.kill(kind, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+            time.sleep(0.05)
+    print("WARNING: processes left:", list(kinder()))
+
+
 def lies_zeile(fd, frist):
     daten = b""
     while not daten.endswith(b"\n"):
@@ -83,11 +133,13 @@ def starte_sitzungsbus(gestartet, env):
         os.close(lesen)
 
 
-def warte_auf(beschreibung, finde):
+def warte_auf(beschreibung, suche):
     frist = time.monotonic() + ZEIT_JE_SCHRITT
     while True:
         try:
-            gefunden = finde()
+            gefunden = suche()
+        except Abbruch:
+            raise
         except Exception:  # the tree may change while it is read
             gefunden = None
         if gefunden is not None:
@@ -210,6 +262,7 @@ def main():
 
     signal.signal(signal.SIGALRM, zeit_um)
     signal.alarm(ZEIT_INSGESAMT)
+    werde_sammler()
     try:
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI", "WAYLAND"))}
         env["XDG_RUNTIME_DIR"] = laufzeit
@@ -227,17 +280,7 @@ def main():
         return 1
     finally:
         signal.alarm(0)
-        for prozess in reversed(gestartet):
-            try:
-                os.killpg(prozess.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for prozess in reversed(gestartet):
-            try:
-                prozess.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(prozess.pid, signal.SIGKILL)
-                prozess.wait()
+        beende_alles(gestartet)
         shutil.rmtree(laufzeit, ignore_errors=True)
 
 
