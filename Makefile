@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: run test deps build build-test package pictures
+.PHONY: run test deps build build-test package pictures test-sanitize fuzz bench
 
 deps:
 	@scripts/install-deps.sh
@@ -32,3 +32,31 @@ pictures: deps
 
 test: build-test
 	cd $(BUILD)-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory test-sanitize fuzz
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset "sanitize", folder build-sanitize); tests/sanitizer/lsan.supp lists
+# the leaks inside system libraries that are not ours.
+test-sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j$(JOBS)
+	ctest --preset sanitize -j$(JOBS)
+
+# libFuzzer on StrToInt and the float formats, built with clang in
+# $(BUILD)-fuzz; both run side by side for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD)-fuzz >/dev/null
+	cmake --build $(BUILD)-fuzz -j$(JOBS)
+	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Start-up and memory against a bare Qt program, offscreen and under Xvfb,
+# then one click of each calculator; Release build in $(BUILD)-bench.
+BENCH_RUNS ?= 15
+bench: deps
+	cmake -S bench -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD)-bench -j$(JOBS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
+	$(BUILD)-bench/handler_bench
