@@ -209,6 +209,7 @@ protected:
     {
         ProgrammTest::SetUp();
         seed_ = SeedAusUmgebung();
+        programm_ = QCoreApplication::applicationFilePath().toStdString();
         ziel_ = ZahlAusUmgebung("RAZAVE_SOAK_ACTIONS", 2000);
         stillstand_ = ZahlAusUmgebung("RAZAVE_SOAK_STALL_SECONDS", 120);
         zufall_ = std::make_unique<Zufall>(seed_);
@@ -273,7 +274,7 @@ protected:
     {
         std::lock_guard<std::mutex> sperre(protokollMutex_);
         std::string text = "  reproduce: RAZAVE_SOAK_SEED=" + std::to_string(seed_) +
-                           " RAZAVE_SOAK_ACTIONS=" + std::to_string(aktion + 1) + " tests/soak_tests\n  last actions:";
+                           " RAZAVE_SOAK_ACTIONS=" + std::to_string(aktion + 1) + " " + programm_ + "\n  last actions:";
         for (const std::string& zeile : protokoll_) text += "\n    " + zeile;
         return text;
     }
@@ -285,10 +286,9 @@ protected:
                              ": " + was.left(80).toStdString() + (was.size() > 80 ? "..." : ""));
         if (protokoll_.size() > 25) protokoll_.pop_front();
         if (gespraechig_) std::printf("%s\n", protokoll_.back().c_str());
-        ++jeFenster_[offen_ ? offen_->objectName() : QStringLiteral("Hauptprogramm")];
         std::string nachruf = "soak died at action " + std::to_string(aktionen_) + ", seed " + std::to_string(seed_) +
                               "\n  reproduce: RAZAVE_SOAK_SEED=" + std::to_string(seed_) + " RAZAVE_SOAK_ACTIONS=" +
-                              std::to_string(aktionen_ + 1) + " tests/soak_tests\n  last actions:";
+                              std::to_string(aktionen_ + 1) + " " + programm_ + "\n  last actions:";
         for (const std::string& zeile : protokoll_) nachruf += "\n    " + zeile;
         std::snprintf(Nachruf, sizeof Nachruf, "%s\n", nachruf.c_str());
     }
@@ -595,6 +595,7 @@ protected:
                 const std::size_t kaesten = waechter_->kaesten.size();
                 Aktion(form);
                 QApplication::processEvents();
+                ++jeFenster_[form->objectName()];
                 ++aktionen_;
                 fortschritt_.store(aktionen_);
                 PruefeNachAktion(form, kaesten);
@@ -620,6 +621,7 @@ protected:
     }
 
     std::uint64_t seed_ = 0;
+    std::string programm_;
     long ziel_ = 0;
     long stillstand_ = 120;
     long aktionen_ = 0;
@@ -666,7 +668,9 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
     std::printf("soak: %ld actions in %.1f s, %zu message boxes answered, seed %llu\n", aktionen_,
                 static_cast<double>(uhr.elapsed()) / 1000.0, waechter_->kaesten.size(),
                 static_cast<unsigned long long>(seed_));
-    for (const auto& [name, anzahl] : jeFenster_) std::printf("  %s: %ld\n", qPrintable(name), anzahl);
+    std::printf("  actions per window:");
+    for (const auto& [name, anzahl] : jeFenster_) std::printf(" %s %ld", qPrintable(name), anzahl);
+    std::printf("\n");
     Application->MainForm()->hide();
 }
 
