@@ -15,6 +15,19 @@ struct ErfahrungFall {
     ErfahrungErgebnis erwartet;  // punkte, neuer wert, rest, fehlend
 };
 
+template <std::size_t N>
+void PruefeFaelle(const ErfahrungFall (&faelle)[N])
+{
+    for (const ErfahrungFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const ErfahrungErgebnis e = BerechneErfahrung(fall.eingabe);
+        EXPECT_EQ(e.punkte, fall.erwartet.punkte);
+        EXPECT_EQ(e.neuerErfahrungswert, fall.erwartet.neuerErfahrungswert);
+        EXPECT_EQ(e.restpunkte, fall.erwartet.restpunkte);
+        EXPECT_EQ(e.fehlendePunkte, fall.erwartet.fehlendePunkte);
+    }
+}
+
 TEST(BerechneErfahrung, weights_matches_and_converts_forty_points_into_one)
 {
     const ErfahrungFall faelle[] = {
@@ -27,14 +40,7 @@ TEST(BerechneErfahrung, weights_matches_and_converts_forty_points_into_one)
         {"negative league count", {10, 0, -5, 0, 0}, {-20, 10, -20, 60}},
         {"negative beyond one point truncates toward zero", {10, -41, 0, 0, 0}, {-41, 9, -1, 41}},
     };
-    for (const ErfahrungFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const ErfahrungErgebnis e = BerechneErfahrung(fall.eingabe);
-        EXPECT_EQ(e.punkte, fall.erwartet.punkte);
-        EXPECT_EQ(e.neuerErfahrungswert, fall.erwartet.neuerErfahrungswert);
-        EXPECT_EQ(e.restpunkte, fall.erwartet.restpunkte);
-        EXPECT_EQ(e.fehlendePunkte, fall.erwartet.fehlendePunkte);
-    }
+    PruefeFaelle(faelle);
 }
 
 TEST(BerechneErfahrung, huge_counts_wrap_around_as_32_bit_sums)
@@ -49,14 +55,7 @@ TEST(BerechneErfahrung, huge_counts_wrap_around_as_32_bit_sums)
         {"value past the top", {groesster, 40, 0, 0, 0}, {40, kleinster, 0, 40}},
         {"value past the bottom", {kleinster, -40, 0, 0, 0}, {-40, groesster, 0, 40}},
     };
-    for (const ErfahrungFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const ErfahrungErgebnis e = BerechneErfahrung(fall.eingabe);
-        EXPECT_EQ(e.punkte, fall.erwartet.punkte);
-        EXPECT_EQ(e.neuerErfahrungswert, fall.erwartet.neuerErfahrungswert);
-        EXPECT_EQ(e.restpunkte, fall.erwartet.restpunkte);
-        EXPECT_EQ(e.fehlendePunkte, fall.erwartet.fehlendePunkte);
-    }
+    PruefeFaelle(faelle);
 }
 
 }  // namespace
