@@ -451,7 +451,7 @@ protected:
     }
 
     // Checked after every action while `form` is open.
-    void PruefeNachAktion(TForm* form, std::size_t kaestenVorher)
+    void PruefeNachAktion(TForm* form)
     {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != form)
@@ -461,8 +461,7 @@ protected:
         if (!form->isVisible()) Fehler(form->objectName() + " closed without its title bar");
         static const QRegularExpression konvertierung(QStringLiteral("^'(.*)' ist kein gültiger Integerwert\\.$"),
                                                       QRegularExpression::DotMatchesEverythingOption);
-        for (std::size_t i = kaestenVorher; i < waechter_->kaesten.size(); ++i) {
-            const Kasten& k = waechter_->kaesten[i];
+        for (const Kasten& k : waechter_->kaesten) {
             if (k.icon == QMessageBox::NoIcon) {
                 if (k.text.isEmpty() || k.caption.isEmpty()) Fehler("a message box without text or caption");
                 continue;
@@ -475,6 +474,8 @@ protected:
             else if (!k.erlaubt.contains(treffer.captured(1)))
                 Fehler("the conversion error quotes a text no field shows: " + treffer.captured(1).left(200));
         }
+        kaestenGesamt_ += static_cast<long>(waechter_->kaesten.size());
+        waechter_->kaesten.clear();
         if (!kritisch_.isEmpty()) Fehler("Qt reported: " + kritisch_.join("; "));
         PruefeZustaende();
     }
@@ -592,13 +593,12 @@ protected:
             }
             if (form == Spielpraxis) PruefeEingabemodus();
             for (int i = 0; i < laenge && aktionen_ < ziel_ && !fehler_; ++i) {
-                const std::size_t kaesten = waechter_->kaesten.size();
                 Aktion(form);
                 QApplication::processEvents();
                 ++jeFenster_[form->objectName()];
                 ++aktionen_;
                 fortschritt_.store(aktionen_);
-                PruefeNachAktion(form, kaesten);
+                PruefeNachAktion(form);
             }
             const QStringList vorDemSchliessen = Momentaufnahme(form);
             Protokolliere("close");
@@ -625,6 +625,7 @@ protected:
     long ziel_ = 0;
     long stillstand_ = 120;
     long aktionen_ = 0;
+    long kaestenGesamt_ = 0;
     bool fehler_ = false;
     int feindseligkeit_ = 30;  // percent of texts taken from the hostile set
     bool gespraechig_ = std::getenv("RAZAVE_SOAK_VERBOSE") != nullptr;
@@ -665,8 +666,8 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
         const auto& [form, knopf] = fenster[static_cast<std::size_t>(zufall_->Unter(static_cast<int>(fenster.size())))];
         Sitzung(form, knopf);
     }
-    std::printf("soak: %ld actions in %.1f s, %zu message boxes answered, seed %llu\n", aktionen_,
-                static_cast<double>(uhr.elapsed()) / 1000.0, waechter_->kaesten.size(),
+    std::printf("soak: %ld actions in %.1f s, %ld message boxes answered, seed %llu\n", aktionen_,
+                static_cast<double>(uhr.elapsed()) / 1000.0, kaestenGesamt_,
                 static_cast<unsigned long long>(seed_));
     std::printf("  actions per window:");
     for (const auto& [name, anzahl] : jeFenster_) std::printf(" %s %ld", qPrintable(name), anzahl);
