@@ -145,12 +145,16 @@ std::string Festkomma(const Dezimal& d, int nachkomma)
     std::string bruch;
     const auto n = static_cast<int>(d.ziffern.size());
     for (int i = 0; i < std::max(d.punkt, 0); ++i) ganz += i < n ? d.ziffern[static_cast<std::size_t>(i)] : '0';
-    if (ganz.empty()) ganz = "0";
+    if (ganz.empty()) ganz.push_back('0');
     for (int i = 0; i < nachkomma; ++i) {
         const int stelle = d.punkt + i;
         bruch += (stelle >= 0 && stelle < n) ? d.ziffern[static_cast<std::size_t>(stelle)] : '0';
     }
-    return nachkomma > 0 ? ganz + FormatSettings.DecimalSeparator + bruch : ganz;
+    if (nachkomma > 0) {
+        ganz.append(FormatSettings.DecimalSeparator);
+        ganz.append(bruch);
+    }
+    return ganz;
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     std::setlocale(LC_NUMERIC, "C");
-    FormatSettings.DecimalSeparator = Ss(QLocale::system().decimalPoint());
-    if (FormatSettings.DecimalSeparator.empty()) FormatSettings.DecimalSeparator = ".";
+    const QString trenner = QLocale::system().decimalPoint();
+    FormatSettings.DecimalSeparator = Ss(trenner.isEmpty() ? QStringLiteral(".") : trenner);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
