@@ -1,62 +1,97 @@
 # The two commands of the README: `make run` builds and starts RI-Razave,
-# `make test` builds everything and runs every test. Both install missing
-# Debian packages first (as root).
+# `make test` builds everything and runs every test. `make check` is the quick
+# loop: the normal suite alone. Each target first installs the Debian package
+# sets it needs (scripts/install-deps.sh, as root); the build folders and
+# their settings are the presets in CMakePresets.json.
 
-BUILD ?= build
 JOBS ?= 2
+CLANG_FORMAT ?= clang-format-14
+MAKEFLAGS += --no-print-directory
 
-.PHONY: run test deps build build-test package pictures test-sanitize fuzz bench
+deps = @scripts/install-deps.sh
+# XDG_RUNTIME_DIR for a tool run from here, a private folder made on the way
+# (Qt warns without one); ctest gives the tests theirs.
+runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
-deps:
-	@scripts/install-deps.sh
-
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRAZAVE_BUILD_TESTS=OFF >/dev/null
-	cmake --build $(BUILD) -j$(JOBS) --target ri-razave
+.PHONY: run build package check build-test configure-test test test-sanitize fuzz \
+        format format-check pictures bench
 
 run: build
-	./$(BUILD)/app/ri-razave
+	./build/app/ri-razave
 
-# The Debian package, $(BUILD)/ri-razave_<version>_<arch>.deb.
+build:
+	$(deps) run
+	@cmake --preset release >/dev/null
+	cmake --build --preset release -j$(JOBS)
+
+# The Debian package, build/ri-razave_<version>_<arch>.deb.
 package: build
-	cd $(BUILD) && cpack -G DEB
+	$(deps) package
+	cd build && cpack -G DEB
 
-build-test: deps
-	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
-	cmake --build $(BUILD)-test -j$(JOBS)
+configure-test:
+	$(deps) run package test
+	@cmake --preset default >/dev/null
 
-# The README's window pictures in docs/, grabbed offscreen.
-pictures: deps
-	cmake -S . -B $(BUILD)-test -DCMAKE_BUILD_TYPE=Debug -DRAZAVE_WERROR=ON >/dev/null
-	cmake --build $(BUILD)-test -j$(JOBS) --target pictures
+build-test: configure-test
+	cmake --build --preset default -j$(JOBS)
 
-test: build-test
-	cd $(BUILD)-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
-	$(MAKE) --no-print-directory test-sanitize fuzz
+# The quick loop: the normal suite, no sanitizers, no fuzzing.
+check: build-test
+	ctest --preset default -j$(JOBS)
+
+# Everything: the normal suite, the sanitizer suite, a bounded fuzz run and
+# the format check, one after the other.
+test:
+	@$(MAKE) check
+	@$(MAKE) test-sanitize
+	@$(MAKE) fuzz
+	@$(MAKE) format-check
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "sanitize", folder build-sanitize); tests/sanitizer/lsan.supp lists
 # the leaks inside system libraries that are not ours.
-test-sanitize: deps
-	cmake --preset sanitize >/dev/null
+test-sanitize:
+	$(deps) run package test
+	@cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j$(JOBS)
 	ctest --preset sanitize -j$(JOBS)
 
 # libFuzzer on StrToInt and the float formats, built with clang in
-# $(BUILD)-fuzz; both run side by side for FUZZ_SECONDS each.
+# build-fuzz; both run side by side for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD)-fuzz >/dev/null
-	cmake --build $(BUILD)-fuzz -j$(JOBS)
-	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+fuzz:
+	$(deps) run test
+	@CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
+	cmake --build build-fuzz -j$(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# The formatter is pinned: another clang-format version formats differently.
+# It owns every tracked .cpp and .h file.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || \
+                 find app core platform ui tests tools bench fuzz -name '*.cpp' -o -name '*.h')
+format:
+	$(deps) format
+	$(CLANG_FORMAT) -i $(FORMAT_FILES)
+
+format-check:
+	$(deps) format
+	@$(CLANG_FORMAT) --dry-run --Werror --ferror-limit=1 $(FORMAT_FILES) || \
+	    { echo "The files above are not formatted: 'make format' formats them."; exit 1; }
+
+# The README's window pictures in docs/, grabbed offscreen.
+pictures: configure-test
+	$(call runtime,build-test/test-runtime) cmake --build --preset default -j$(JOBS) --target pictures
 
 # Start-up and memory against a bare Qt program, offscreen and under Xvfb,
-# then one click of each calculator; Release build in $(BUILD)-bench.
+# then one click of each calculator; Release build in build-bench.
 BENCH_RUNS ?= 15
-bench: deps
-	cmake -S bench -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD)-bench -j$(JOBS)
-	QT_QPA_PLATFORM=offscreen $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
-	$(BUILD)-bench/handler_bench
+bench:
+	$(deps) run test
+	@cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-bench -j$(JOBS)
+	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen \
+	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
+	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
+	$(call runtime,build-bench/runtime) build-bench/handler_bench

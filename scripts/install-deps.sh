@@ -1,30 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need. As root it
-# installs what is missing; otherwise it prints the one command to run.
+# Installs the Debian 12 packages that one kind of work needs, by named set:
+#   scripts/install-deps.sh run [package test ...]
+# As root it installs what is missing; otherwise it prints the one command to
+# run. A new set is one more line in the table below.
 set -euo pipefail
 
-packages=(
-    g++ make cmake pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev
-    fonts-liberation
-    xvfb xauth
-    desktop-file-utils appstream dpkg-dev file
-    python3-pyatspi at-spi2-core dbus-daemon
-    clang libclang-rt-14-dev libbenchmark-dev
+declare -A sets=(
+    # Build and start the program.
+    [run]="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation"
+    # Build the Debian package and check it.
+    [package]="dpkg-dev file lintian"
+    # Every test: GoogleTest, the desktop and screen-reader tests (Xvfb, AT-SPI,
+    # a session bus), the desktop entry and metainfo checks, the sanitizer and
+    # fuzz builds (clang, libFuzzer) and the benchmark library.
+    [test]="libgtest-dev xvfb xauth python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
+    # The formatter, pinned to the version whose output the tree follows.
+    [format]="clang-format-14"
 )
 
+if [ $# -eq 0 ]; then
+    echo "usage: $0 SET... (sets: ${!sets[*]})" >&2
+    exit 2
+fi
+
 missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
+for set in "$@"; do
+    if [ -z "${sets[$set]+x}" ]; then
+        echo "$0: no package set '$set' (sets: ${!sets[*]})" >&2
+        exit 2
     fi
+    for p in ${sets[$set]}; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages. Run as root:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
 fi
 echo "Installing: ${missing[*]}"
