@@ -45,7 +45,8 @@ expect_file usr/share/doc/ri-razave/copyright
 expect_file usr/share/doc/ri-razave/changelog.gz
 expect_file usr/share/man/man1/ri-razave.1.gz
 
-# lintian: no error, and no warning but the ones kept here, each for its reason.
+# lintian: no error, and no warning but the ones kept here, each on a line of
+# its own with the reason it stays. None is kept at the moment.
 kept_warnings=(
 )
 # Exit status 1 means it found an error, which the loop below reports; 2 and
