@@ -119,11 +119,12 @@ class TRadioButtonZugang : public QAccessibleWidget {
 public:
     explicit TRadioButtonZugang(TRadioButton* knopf) : QAccessibleWidget(knopf, QAccessible::RadioButton) {}
 
+    // Its own text names it, not the title of the group box around it.
     QString text(QAccessible::Text art) const override
     {
-        QString text = QAccessibleWidget::text(art);
-        if (art == QAccessible::Name && text.isEmpty()) text = OhneKuerzelzeichen(Knopf()->text());
-        return text;
+        if (art != QAccessible::Name) return QAccessibleWidget::text(art);
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? OhneKuerzelzeichen(Knopf()->text()) : name;
     }
 
     QAccessible::State state() const override

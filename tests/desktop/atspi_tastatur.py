@@ -56,30 +56,43 @@ FENSTER = [
       "Vertrag 5", "75%", "50%", "25%"]),
 ]
 
-# The tab stops from the first showing, as role and name; a combo box is
-# named by its text, which is empty here.
+# The tab stops from the first showing, as role and name; a field or a
+# drop-down box is named by its question label.
 TABSTOPPS = {
     HAUPTMENUE: ["push button NMR-Strafe", "push button Physiotherapie", "push button Eingespieltheit",
                  "push button Erfahrung", "push button Spielpraxis", "push button Beenden", "push button info",
                  "push button Training", "push button Spezialprüfung", "push button Werbevertrag"],
     "Kickvista :: NMR-Strafe": ["text Gib hier bitte Deine Stadiongröße ein:", "push button Berechnung durchführen"],
     "Kickvista :: Physiotherapie": ["text Fitnesswert Deines Spielers :", "push button Berechnung durchführen"],
-    "Kickvista :: Eingespieltheit": None,  # filled from the run below, see the note
-    "Kickvista :: Erfahrung": None,
+    "Kickvista :: Eingespieltheit": [
+        "text 1. Wieviele Spieler wurden gekauft?", "text 2. Wieviele Spieler wurden geliehen?",
+        "text 3. Wieviele Spieler wurden verkauft?", "text 4. Wieviele Spieler wurden verliehen?",
+        "text 5. Wieviele Spieler kamen aus der Jugend?", "text 6. Wieviele KVMonate sind seit Vereinsgründung vergangen?",
+        "push button Berechnung durchführen"],
+    "Kickvista :: Erfahrung": [
+        "text Erfahrungswert", "text Anzahl der Freundschaftsspiele", "text Anzahl der Ligaspiele",
+        "text Anzahl Nationaler Pokalspiele", "text Anzahl Intern. Pokalspiele", "push button Berechnung durchführen"],
     "Kickvista :: Spielpraxis": ["push button Berechnung vorbereiten",
                                  "text Für welchen ZAT soll die Spielpraxis berechnet werden?  :"],
     "Kickvista :: Info's zum Programm & Autor": [],
-    "Kickvista :: Training": ["combo box ", "combo box ", "text Der Spieler hat bei dieser Konstellation eine "
-                              "Aufwertungschance von :", "combo box ", "push button Berechnung durchführen",
-                              "radio button Bei durchgehendem Einsatz"],
-    "Kickvista :: Spezialprüfung": ["combo box ", "combo box ", "combo box ", "combo box ", "push button Fertig"],
+    "Kickvista :: Training": [
+        "combo box Trainer-Skill :", "combo box zu trainierender Spieler-Skill :",
+        "text Der Spieler hat bei dieser Konstellation eine Aufwertungschance von :", "combo box Spieler-Alter :",
+        "push button Berechnung durchführen", "radio button Bei durchgehendem Einsatz"],
+    # The three value boxes are named by the skill labels beside them, which
+    # ask for an ability first.
+    "Kickvista :: Spezialprüfung": [
+        "combo box Bitte erst Fähigkeit auswählen", "combo box Bitte erst Fähigkeit auswählen",
+        "combo box Bitte erst Fähigkeit auswählen", "combo box Wähle hier die zu prüfende Fähigkeit aus ! :",
+        "push button Fertig"],
     "Kickvista :: Werbevertrag": [
         "radio button Liga 1", "radio button 10", "radio button Vertrag 1",
         "text Wieviele Heimpunkte werden kalkuliert?", "text Wieviele Heimtore werden kalkuliert?",
         "text Wieviele Auswärtspunkte werden kalkuliert?", "text Wieviele Auswärtstore werden kalkuliert?",
         "text Wieviele Plätze wird das Stadion zu Saisonende besitzen?", "radio button 75%",
-        "check box Fairstes Team", "check box Torschützenkönig", "check box Vorlagenkönig", "combo box ",
-        "combo box ", "push button Kalkulation und Auswertung starten"],
+        "check box Fairstes Team", "check box Torschützenkönig", "check box Vorlagenkönig",
+        "combo box Welcher Tabellenplatz wird erwartet?", "combo box Welcher Saisonerfolg gilt für diese Platzierung?",
+        "push button Kalkulation und Auswertung starten"],
 }
 
 
@@ -299,14 +312,13 @@ class Sitzung:
 
     def training(self, fenster):
         p = self.pyatspi
-        kaesten = sorted((self.ort(e)[1], e) for e in basis.alle(fenster)
-                         if e is not None and e.getRole() == p.ROLE_COMBO_BOX)
-        # Top to bottom: trainer, age, skill.
-        for (_, box), wert in zip(kaesten, ["20", "31", "9"]):
-            box.queryComponent().grabFocus()
-            basis.warte_auf("the focus in a box", lambda: True if box.getState().contains(p.STATE_FOCUSED) else None)
-            self.tippe(wert)
-            basis.warte_auf("%s typed" % wert, lambda: True if box.name == wert else None)
+        # From the first stop, in the tab order: trainer, skill, the chance, age.
+        for wert in ("20", "9", None, "31"):
+            if wert is not None:
+                box = basis.warte_auf("a focused box", lambda: self.fokus(fenster))
+                self.tippe(wert)
+                basis.warte_auf("%s typed" % wert, lambda: True if box.name == wert else None)
+            self.taste(XK_TAB)
         namen = FENSTER[6][2]
         teilweise = self.element(fenster, p.ROLE_RADIO_BUTTON, "Bei teilweisem Einsatz")
         for mal in (1, 2):
@@ -352,7 +364,8 @@ class Sitzung:
         ligen = ["Liga 1", "Liga 2", "Liga 3"]
         self.pruefe(self.erfolgsliste(fenster) == liga1, "success list at start: %s" % self.erfolgsliste(fenster))
         self.element(fenster, p.ROLE_RADIO_BUTTON, "Liga 1").queryComponent().grabFocus()
-        for keysym, liga, liste in ((XK_DOWN, "Liga 2", liga2), (XK_UP, "Liga 1", liga1), (XK_UP, "Liga 3", liga2)):
+        for keysym, liga, liste in ((XK_DOWN, "Liga 2", liga2), (XK_UP, "Liga 1", liga1), (XK_UP, "Liga 3", liga2),
+                                     (XK_DOWN, "Liga 1", liga1)):
             self.taste(keysym)
             basis.warte_auf(liga + " by an arrow key",
                             lambda: True if self.gewaehlt(fenster, ligen) == [liga] else None)
@@ -409,9 +422,7 @@ class Sitzung:
             self.schliesse(fenster_id, fenster)
         for titel, stopps in self.gelesen.items():
             print("%s:\n    %s" % (titel, "\n    ".join(stopps) if stopps else "(no tab stop)"))
-            erwartet = TABSTOPPS.get(titel)
-            if erwartet is not None:
-                self.pruefe(stopps == erwartet, "tab stops of %s: %s" % (titel, stopps))
+            self.pruefe(stopps == TABSTOPPS[titel], "tab stops of %s: %s" % (titel, stopps))
 
 
 def pruefe(programm, env):

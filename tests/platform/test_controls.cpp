@@ -40,6 +40,7 @@ public:
         innen->setGeometry(8, 20, 100, 17);
         rg = new TRadioGroup(this);
         rg->setGeometry(8, 160, 353, 65);
+        rg->setTitle("Auslastung");
         rg->SetColumns(3);
         rg->SetItems({"75%", "50%", "25%"});
         rg->SetItemIndex(0);
