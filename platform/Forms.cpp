@@ -324,7 +324,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
             return;
         }
         for (QPushButton* knopf : findChildren<QPushButton*>()) {
-            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled() && knopf->window() == this) {
                 knopf->click();
                 return;
             }
