@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -47,6 +48,29 @@ void TLabel::FitText()
         const QSize passend = sizeHint();
         resize(std::max(passend.width(), 1), std::max(passend.height(), fontMetrics().height()));
     }
+}
+
+namespace {
+
+// A layout pushes the rest of a word-wrapped caption onto the next line with a
+// long run of blanks; that holds only at the designed font's widths.
+const QRegularExpression Zeilenschub(QStringLiteral(" {10,}"));
+
+}  // namespace
+
+// Such a run is shown as the line break it stands for; the caption itself
+// keeps its blanks.
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!wordWrap() || !text().contains(Zeilenschub)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QString gezeigt = text();
+    gezeigt.replace(Zeilenschub, QStringLiteral("\n"));
+    QPainter maler(this);
+    style()->drawItemText(&maler, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
+                          palette(), isEnabled(), gezeigt, foregroundRole());
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)

@@ -34,6 +34,9 @@ public:
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
     bool AutoSize() const;
     void FitText();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TEdit : public QLineEdit {
