@@ -1,8 +1,13 @@
 #include "platform/Controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -45,6 +50,29 @@ void TLabel::FitText()
     }
 }
 
+namespace {
+
+// A layout pushes the rest of a word-wrapped caption onto the next line with a
+// long run of blanks; that holds only at the designed font's widths.
+const QRegularExpression Zeilenschub(QStringLiteral(" {10,}"));
+
+}  // namespace
+
+// Such a run is shown as the line break it stands for; the caption itself
+// keeps its blanks.
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    if (!wordWrap() || !text().contains(Zeilenschub)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QString gezeigt = text();
+    gezeigt.replace(Zeilenschub, QStringLiteral("\n"));
+    QPainter maler(this);
+    style()->drawItemText(&maler, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
+                          palette(), isEnabled(), gezeigt, foregroundRole());
+}
+
 TButton::TButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
@@ -56,26 +84,238 @@ TImage::TImage(QWidget* parent) : QLabel(parent)
     setScaledContents(false);
 }
 
+namespace {
+
+// The name of the one group each parent's radio buttons share.
+const QString GruppenName = QStringLiteral("TRadioButton-Gruppe");
+
+bool Waehlbar(const QWidget* w)
+{
+    return !w->isHidden() && w->isEnabled();
+}
+
+// The buttons of `gruppe` in the tab order of their window.
+QList<TRadioButton*> InTabfolge(const QButtonGroup* gruppe)
+{
+    QList<TRadioButton*> folge;
+    const QList<QAbstractButton*> knoepfe = gruppe->buttons();
+    if (knoepfe.isEmpty()) return folge;
+    QWidget* fenster = knoepfe.front()->window();
+    QWidget* w = fenster;
+    do {
+        if (auto* knopf = qobject_cast<TRadioButton*>(w); knopf != nullptr && knoepfe.contains(knopf)) folge.append(knopf);
+        w = w->nextInFocusChain();
+    } while (w != nullptr && w != fenster && folge.size() < knoepfe.size());
+    return folge;
+}
+
+// Only one button of a group is a tab stop: the checked one, else the first
+// that can be chosen. The others still take the focus from a click or an
+// arrow key.
+void SetzeTabstopp(const QButtonGroup* gruppe)
+{
+    const QList<TRadioButton*> knoepfe = InTabfolge(gruppe);
+    if (knoepfe.isEmpty()) return;
+    TRadioButton* eingang = nullptr;
+    for (TRadioButton* k : knoepfe)
+        if (k->isChecked() && Waehlbar(k)) eingang = k;
+    for (TRadioButton* k : knoepfe) {
+        if (eingang != nullptr) break;
+        if (Waehlbar(k)) eingang = k;
+    }
+    if (eingang == nullptr) eingang = knoepfe.front();
+    for (TRadioButton* k : knoepfe) k->setFocusPolicy(k == eingang ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QString OhneKuerzelzeichen(const QString& text)
+{
+    QString ohne;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        ohne += text[i];
+    }
+    return ohne;
+}
+
+// What a screen reader finds: a radio button (whatever Qt would infer), and
+// its action chooses the button as a click does, running the same handlers.
+class TRadioButtonZugang : public QAccessibleWidget {
+public:
+    explicit TRadioButtonZugang(TRadioButton* knopf) : QAccessibleWidget(knopf, QAccessible::RadioButton) {}
+
+    // Its own text names it, not the title of the group box around it.
+    QString text(QAccessible::Text art) const override
+    {
+        if (art != QAccessible::Name) return QAccessibleWidget::text(art);
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? OhneKuerzelzeichen(Knopf()->text()) : name;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.checkable = true;
+        zustand.checked = Knopf()->isChecked();
+        zustand.pressed = Knopf()->isDown();
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList namen;
+        if (widget()->isEnabled()) namen << toggleAction();
+        return namen + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == toggleAction() || name == pressAction()) {
+            if (widget()->isEnabled()) Knopf()->click();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    TRadioButton* Knopf() const { return static_cast<TRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* RadioButtonZugang(const QString& klasse, QObject* objekt)
+{
+    if (klasse == QLatin1String("TRadioButton")) {
+        if (auto* knopf = qobject_cast<TRadioButton*>(objekt)) return new TRadioButtonZugang(knopf);
+    }
+    return nullptr;
+}
+
+// The classic frame of a group box: an etched line whose top runs through
+// the middle of the title, broken where the title stands.
+void ZeichneGruppenrahmen(QGroupBox* box)
+{
+    QPainter maler(box);
+    const QFontMetrics masse = box->fontMetrics();
+    const QString titel = box->title();
+    const QRect titelfeld = titel.isEmpty() ? QRect() : QRect(8, 0, masse.horizontalAdvance(titel), masse.height());
+    const QRect rahmen = box->rect().adjusted(0, masse.height() / 2, -1, -1);
+    QRegion ausserhalbDesTitels(box->rect());
+    ausserhalbDesTitels -= titelfeld;
+    maler.setClipRegion(ausserhalbDesTitels);
+    maler.setPen(box->palette().color(QPalette::Dark));
+    maler.drawRect(rahmen.adjusted(0, 0, -1, -1));
+    maler.setPen(box->palette().color(QPalette::Light));
+    maler.drawRect(rahmen.adjusted(1, 1, 0, 0));
+    maler.setClipping(false);
+    if (!titelfeld.isEmpty())
+        box->style()->drawItemText(&maler, titelfeld, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, box->palette(),
+                                   box->isEnabled(), titel, QPalette::WindowText);
+}
+
+}  // namespace
+
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
 {
-    setAutoExclusive(false);
-    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        if (checked) UncheckSiblings();
-    });
+    static const bool zugangBekannt = (QAccessible::installFactory(&RadioButtonZugang), true);
+    (void)zugangBekannt;
+    TrittGruppeBei();
 }
 
-void TRadioButton::nextCheckState()
+void TRadioButton::TrittGruppeBei()
 {
-    if (!isChecked()) setChecked(true);
-}
-
-void TRadioButton::UncheckSiblings()
-{
-    if (parentWidget() == nullptr) return;
-    for (QObject* kind : parentWidget()->children()) {
-        auto* geschwister = qobject_cast<TRadioButton*>(kind);
-        if (geschwister != nullptr && geschwister != this) geschwister->setChecked(false);
+    QWidget* eltern = parentWidget();
+    if (group() != nullptr && group()->parent() != eltern) group()->removeButton(this);
+    if (eltern == nullptr || group() != nullptr) return;
+    auto* gruppe = eltern->findChild<QButtonGroup*>(GruppenName, Qt::FindDirectChildrenOnly);
+    if (gruppe == nullptr) {
+        gruppe = new QButtonGroup(eltern);
+        gruppe->setObjectName(GruppenName);
+        gruppe->setExclusive(true);
+        QObject::connect(gruppe, &QButtonGroup::buttonToggled, gruppe, [gruppe] { SetzeTabstopp(gruppe); });
     }
+    gruppe->addButton(this);
+    SetzeTabstopp(gruppe);
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    QButtonGroup* gruppe = group();
+    if (!checked && isChecked() && gruppe != nullptr) {
+        // An exclusive group keeps its checked button; code may uncheck it.
+        gruppe->setExclusive(false);
+        setChecked(false);
+        gruppe->setExclusive(true);
+    } else {
+        setChecked(checked);
+    }
+}
+
+QList<TRadioButton*> TRadioButton::Gruppe() const
+{
+    return group() != nullptr ? InTabfolge(group()) : QList<TRadioButton*>{const_cast<TRadioButton*>(this)};
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* event)
+{
+    int schritt = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        schritt = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        schritt = 1;
+        break;
+    default:
+        break;
+    }
+    if (schritt == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QList<TRadioButton*> waehlbar = Gruppe();
+    waehlbar.removeIf([](const TRadioButton* k) { return !Waehlbar(k); });
+    const auto hier = waehlbar.indexOf(this);
+    if (hier < 0 || waehlbar.size() < 2) return;
+    const auto anzahl = waehlbar.size();
+    TRadioButton* ziel = waehlbar[(hier + schritt + anzahl) % anzahl];
+    ziel->setFocus(schritt > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    ziel->click();
+}
+
+void TRadioButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the focused button the group's tab stop; ours is the checked one.
+    QRadioButton::focusInEvent(event);
+    if (group() != nullptr) SetzeTabstopp(group());
+}
+
+void TRadioButton::changeEvent(QEvent* event)
+{
+    QRadioButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && group() != nullptr) SetzeTabstopp(group());
+}
+
+bool TRadioButton::event(QEvent* event)
+{
+    const bool angenommen = QRadioButton::event(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        TrittGruppeBei();
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (group() != nullptr) SetzeTabstopp(group());
+        break;
+    default:
+        break;
+    }
+    return angenommen;
+}
+
+void TGroupBox::paintEvent(QPaintEvent* /*event*/)
+{
+    ZeichneGruppenrahmen(this);
 }
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
@@ -89,7 +329,7 @@ void TRadioGroup::SetItems(const QStringList& items)
         auto* knopf = new TRadioButton(this);
         knopf->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
         knopf->setText(items_[i]);
-        knopf->setChecked(i == itemIndex_);
+        knopf->SetChecked(i == itemIndex_);
         connect(knopf, &QAbstractButton::clicked, this, [this, i] { UserClicked(i); });
         buttons_.append(knopf);
         knopf->show();
@@ -102,7 +342,7 @@ void TRadioGroup::SetItemIndex(int index)
 {
     // A layout may set the index before the items; SetItems clamps it.
     itemIndex_ = (index >= 0 && (buttons_.isEmpty() || index < buttons_.size())) ? index : -1;
-    for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(i == itemIndex_);
+    for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->SetChecked(i == itemIndex_);
 }
 
 void TRadioGroup::SetColumns(int columns)
@@ -120,6 +360,11 @@ void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
     Arrange();
+}
+
+void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
+{
+    ZeichneGruppenrahmen(this);
 }
 
 void TRadioGroup::UserClicked(int index)

@@ -34,6 +34,9 @@ public:
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
     bool AutoSize() const;
     void FitText();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class TEdit : public QLineEdit {
@@ -66,31 +69,47 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// Radio buttons on one parent exclude each other; code may uncheck all of
-// them, a user click never unchecks one. The whole rectangle is clickable.
+// The radio buttons on one parent form one group. Every way a user chooses
+// one (mouse, Space, the arrow keys, a screen reader's action) checks it,
+// unchecks the others and emits clicked(), as a mouse click does; no user
+// action leaves the group with nothing checked, code may uncheck them all.
+// The group is one tab stop: Tab enters on the checked item, or on the first
+// when none is checked; the arrow keys move to the next or previous item
+// (wrapping round) and choose it. The whole rectangle is clickable.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
     explicit TRadioButton(QWidget* parent = nullptr);
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    void SetChecked(bool checked);
+    // The radio buttons of this one's group, in tab order.
+    QList<TRadioButton*> Gruppe() const;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void UncheckSiblings();
+    void TrittGruppeBei();
 };
 
+// The classic group frame: an etched line whose top runs through the middle
+// of the title, so contents placed just below the title stay clear of it.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
 public:
     explicit TGroupBox(QWidget* parent = nullptr) : QGroupBox(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A group box of radio items laid out in `columns` columns, filled top to
-// bottom. Click() fires when the user selects a different item.
+// bottom, drawn with the classic group frame. Click() fires when the user
+// selects a different item, however he selects it.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ Items WRITE setItems)
@@ -116,6 +135,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Arrange();

@@ -134,8 +134,20 @@ void TApplication::Initialize()
 void TApplication::Register(TForm* form)
 {
     forms_.push_back(form);
-    if (mainForm_ == nullptr) mainForm_ = form;
+    if (mainForm_ == nullptr) {
+        mainForm_ = form;
+    } else {
+        // Owned by the main window: the task bar lists the program once.
+        const Qt::WindowFlags flags = (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+        form->setParent(mainForm_, flags);
+    }
     form->FormCreate();
+}
+
+QWidget* TApplication::BoxOwner() const
+{
+    QWidget* aktiv = QApplication::activeWindow();
+    return aktiv != nullptr ? aktiv : mainForm_;
 }
 
 int TApplication::Run()
@@ -148,7 +160,7 @@ int TApplication::Run()
 
 int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxOwner());
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -161,7 +173,7 @@ int TApplication::MessageBox(const QString& text, const QString& caption, int /*
 
 void TApplication::ShowException(const Exception& exception)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxOwner());
     box.setWindowTitle(title_);
     box.setTextFormat(Qt::PlainText);
     box.setText(Qs(exception.Message()) + QLatin1Char('.'));
@@ -218,7 +230,8 @@ void TForm::ApplyDesign()
 
 // A radio group makes its items itself, so the layout's tab order cannot name
 // them: relink the chain of the window's tab stops with each group's items in
-// the group's place.
+// the group's place, and let the chain begin at the first of them. (Which
+// radio button of a group is the tab stop changes as the user chooses.)
 void TForm::OrdneTabfolge()
 {
     QList<QWidget*> folge;
@@ -228,11 +241,27 @@ void TForm::OrdneTabfolge()
         } else if (qobject_cast<TRadioGroup*>(w->parentWidget()) != nullptr ||
                    qobject_cast<QComboBox*>(w->parentWidget()) != nullptr) {
             continue;  // an item placed with its group, or a combo box's own edit
-        } else if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+        } else if (qobject_cast<TRadioButton*>(w) != nullptr || (w->focusPolicy() & Qt::TabFocus) != 0) {
             folge.append(w);
         }
     }
+    if (folge.isEmpty()) return;
+    // Qt links only widgets that take the focus; the window does so for a moment.
+    const Qt::FocusPolicy eigene = focusPolicy();
+    setFocusPolicy(Qt::ClickFocus);
+    QWidget::setTabOrder(this, folge.front());
+    setFocusPolicy(eigene);
     for (qsizetype i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+QWidget* TForm::ErsterTabstopp() const
+{
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->focusProxy() == nullptr && w->isVisibleTo(this) &&
+            w->isEnabled() && w->window() == this)
+            return w;
+    }
+    return nullptr;
 }
 
 int TForm::ShowModal()
@@ -270,12 +299,13 @@ void TForm::showEvent(QShowEvent* event)
     activateWindow();
     if (!shownBefore_) {
         shownBefore_ = true;
+        // The control the layout names, else the first in the tab order.
         const QString name = property("activeControl").toString();
-        QWidget* ziel = name.isEmpty() ? nullptr : findChild<QWidget*>(name);
+        QWidget* ziel = name.isEmpty() ? ErsterTabstopp() : findChild<QWidget*>(name);
         if (ziel != nullptr) {
             ziel->setFocus(Qt::OtherFocusReason);
         } else {
-            setFocus(Qt::OtherFocusReason);  // no control focused
+            setFocus(Qt::OtherFocusReason);  // no control to focus
         }
     }
 }
@@ -294,7 +324,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
             return;
         }
         for (QPushButton* knopf : findChildren<QPushButton*>()) {
-            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled()) {
+            if (knopf->isDefault() && knopf->isVisible() && knopf->isEnabled() && knopf->window() == this) {
                 knopf->click();
                 return;
             }

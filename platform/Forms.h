@@ -57,7 +57,8 @@ public:
     void SetTitle(const QString& title) { title_ = title; }
 
     // Constructs a window owned by the application and runs its create
-    // handler; the first window created is the main window.
+    // handler; the first window created is the main window, and every later
+    // one is a dialog owned by it (one task-bar entry for the program).
     template <class Form>
     void CreateForm(Form*& reference)
     {
@@ -78,6 +79,8 @@ public:
 
 private:
     void Register(TForm* form);
+    // A box belongs to the active window, else to the main window.
+    QWidget* BoxOwner() const;
 
     QString title_;
     TForm* mainForm_ = nullptr;
@@ -117,6 +120,7 @@ protected:
 
 private:
     void OrdneTabfolge();
+    QWidget* ErsterTabstopp() const;
 
     QSize designSize_;
     bool shownBefore_ = false;

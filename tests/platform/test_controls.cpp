@@ -1,7 +1,9 @@
 #include "platform/Forms.h"
 #include "support/ModalHelper.h"
 
+#include <QAccessible>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ public:
         innen->setGeometry(8, 20, 100, 17);
         rg = new TRadioGroup(this);
         rg->setGeometry(8, 160, 353, 65);
+        rg->setTitle("Auslastung");
         rg->SetColumns(3);
         rg->SetItems({"75%", "50%", "25%"});
         rg->SetItemIndex(0);
@@ -49,6 +52,7 @@ public:
         connect(anderer, &QPushButton::clicked, [this] { ++andereKlicks; });
         connect(combo, &TComboBox::Change, [this] { ++aenderungen; });
         connect(rg, &TRadioGroup::Click, [this] { ++gruppenKlicks; });
+        for (int i = 0; i < 3; ++i) connect(radio[i], &QAbstractButton::clicked, [this, i] { ++radioKlicks[i]; });
     }
 
     TEdit* edit;
@@ -64,6 +68,7 @@ public:
     int andereKlicks = 0;
     int aenderungen = 0;
     int gruppenKlicks = 0;
+    int radioKlicks[3] = {0, 0, 0};
 };
 
 class Fensterschicht : public testing::Test {
@@ -73,9 +78,10 @@ protected:
         anwendung = std::make_unique<TApplication>();
         Application->SetTitle("RI-Razave");
     }
-    Probefenster* Zeige(bool mitStandardknopf)
+    Probefenster* Zeige(bool mitStandardknopf, bool mitFokusfeld = true)
     {
         fenster = new Probefenster(anwendung.get(), mitStandardknopf);
+        if (!mitFokusfeld) fenster->setProperty("activeControl", QVariant());
         fenster->show();
         QApplication::processEvents();
         return fenster;
@@ -241,6 +247,236 @@ TEST_F(Fensterschicht, the_message_box_has_no_icon_one_button_and_shows_markup_a
     EXPECT_EQ(boxen[0].caption, "Titel");
     EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxen[0].buttons, 1);
+}
+
+// The ways a user chooses a radio item; each must act as a mouse click.
+enum class Weg { Maus, Leertaste, PfeilAbwaerts, PfeilAufwaerts, Vorleser };
+
+struct Wahl {
+    Weg weg;
+    const char* name;
+};
+
+const Wahl Wege[] = {{Weg::Maus, "mouse"},
+                     {Weg::Leertaste, "space"},
+                     {Weg::PfeilAbwaerts, "down arrow from the item before"},
+                     {Weg::PfeilAufwaerts, "up arrow from the item after"},
+                     {Weg::Vorleser, "screen reader's action"}};
+
+// Chooses item `i` of `knoepfe` the way `weg` says.
+void Waehle(Weg weg, const QList<TRadioButton*>& knoepfe, int i)
+{
+    const auto n = knoepfe.size();
+    switch (weg) {
+    case Weg::Maus:
+        Klicke(knoepfe[i]);
+        break;
+    case Weg::Leertaste:
+        knoepfe[i]->setFocus();
+        QTest::keyClick(knoepfe[i], Qt::Key_Space);
+        break;
+    case Weg::PfeilAbwaerts: {
+        TRadioButton* vorher = knoepfe[(i + n - 1) % n];
+        vorher->setFocus();
+        QTest::keyClick(vorher, Qt::Key_Down);
+        break;
+    }
+    case Weg::PfeilAufwaerts: {
+        TRadioButton* danach = knoepfe[(i + 1) % n];
+        danach->setFocus();
+        QTest::keyClick(danach, Qt::Key_Up);
+        break;
+    }
+    case Weg::Vorleser: {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knoepfe[i]);
+        ASSERT_NE(zugang, nullptr);
+        ASSERT_NE(zugang->actionInterface(), nullptr);
+        ASSERT_TRUE(zugang->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QApplication::processEvents();
+}
+
+QList<int> Gewaehlt(const QList<TRadioButton*>& knoepfe)
+{
+    QList<int> an;
+    for (int i = 0; i < knoepfe.size(); ++i)
+        if (knoepfe[i]->Checked()) an << i;
+    return an;
+}
+
+TEST_F(Fensterschicht, every_way_of_choosing_a_loose_radio_button_acts_as_a_click)
+{
+    auto* f = Zeige(false);
+    const QList<TRadioButton*> knoepfe(std::begin(f->radio), std::end(f->radio));
+    for (const Wahl& wahl : Wege) {
+        SCOPED_TRACE(wahl.name);
+        f->radio[0]->SetChecked(true);
+        std::fill(std::begin(f->radioKlicks), std::end(f->radioKlicks), 0);
+        Waehle(wahl.weg, knoepfe, 1);
+        EXPECT_EQ(Gewaehlt(knoepfe), QList<int>{1});
+        EXPECT_EQ(f->radioKlicks[1], 1) << "the chosen button's click handler runs once";
+        EXPECT_EQ(f->radioKlicks[0] + f->radioKlicks[2], 0);
+        // Choosing the checked item again never leaves the group empty.
+        Waehle(wahl.weg, knoepfe, 1);
+        EXPECT_EQ(Gewaehlt(knoepfe), QList<int>{1});
+        if (wahl.weg == Weg::PfeilAbwaerts || wahl.weg == Weg::PfeilAufwaerts) {
+            EXPECT_EQ(QApplication::focusWidget(), f->radio[1]);
+        }
+    }
+}
+
+TEST_F(Fensterschicht, every_way_of_choosing_a_radio_group_item_reports_one_change)
+{
+    auto* f = Zeige(false);
+    QList<TRadioButton*> knoepfe;
+    for (int i = 0; f->rg->Button(i) != nullptr; ++i) knoepfe << f->rg->Button(i);
+    f->innen->SetChecked(true);
+    f->radio[2]->SetChecked(true);
+    for (const Wahl& wahl : Wege) {
+        SCOPED_TRACE(wahl.name);
+        f->rg->SetItemIndex(0);
+        f->gruppenKlicks = 0;
+        Waehle(wahl.weg, knoepfe, 1);
+        EXPECT_EQ(f->rg->ItemIndex(), 1);
+        EXPECT_EQ(Gewaehlt(knoepfe), QList<int>{1});
+        EXPECT_EQ(f->gruppenKlicks, 1);
+        Waehle(wahl.weg, knoepfe, 1);
+        EXPECT_EQ(f->rg->ItemIndex(), 1);
+        EXPECT_EQ(Gewaehlt(knoepfe), QList<int>{1});
+        EXPECT_EQ(f->gruppenKlicks, 1) << "the same item again is no change";
+        // The wrap-around: from the last item down to the first.
+        Waehle(wahl.weg, knoepfe, 2);
+        Waehle(wahl.weg, knoepfe, 0);
+        EXPECT_EQ(f->rg->ItemIndex(), 0);
+        EXPECT_EQ(f->gruppenKlicks, 3);
+        // Other groups are untouched.
+        EXPECT_TRUE(f->innen->Checked());
+        EXPECT_EQ(Gewaehlt({std::begin(f->radio), std::end(f->radio)}), QList<int>{2});
+    }
+}
+
+TEST_F(Fensterschicht, radio_buttons_are_radio_buttons_to_a_screen_reader)
+{
+    auto* f = Zeige(false);
+    QList<TRadioButton*> alle = f->findChildren<TRadioButton*>();
+    ASSERT_EQ(alle.size(), 7);
+    f->rg->SetItemIndex(2);
+    for (TRadioButton* knopf : alle) {
+        SCOPED_TRACE(knopf->text().toStdString());
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_EQ(zugang->role(), QAccessible::RadioButton);
+        EXPECT_EQ(zugang->text(QAccessible::Name), knopf->text());
+        EXPECT_TRUE(zugang->state().checkable);
+        EXPECT_EQ(bool(zugang->state().checked), knopf->Checked());
+    }
+}
+
+TEST_F(Fensterschicht, each_radio_group_is_one_tab_stop_entered_on_its_checked_item)
+{
+    auto* f = Zeige(false);
+    auto tabfolge = [&](Qt::Key taste) {
+        f->edit->setFocus();
+        QList<QWidget*> folge;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), taste, taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            if (QApplication::focusWidget() == f->edit) break;
+            folge << QApplication::focusWidget();
+        }
+        return folge;
+    };
+    // None checked: the first; checked: that one.
+    f->radio[0]->SetChecked(false);
+    f->rg->SetItemIndex(-1);
+    EXPECT_EQ(tabfolge(Qt::Key_Tab), QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[0], f->innen, f->rg->Button(0)}));
+    f->radio[2]->SetChecked(true);
+    f->rg->SetItemIndex(1);
+    EXPECT_EQ(tabfolge(Qt::Key_Tab), QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[2], f->innen, f->rg->Button(1)}));
+    EXPECT_EQ(tabfolge(Qt::Key_Backtab), QList<QWidget*>({f->rg->Button(1), f->innen, f->radio[2], f->combo, f->anderer, f->knopf}));
+    // A hidden first item is passed over while nothing is checked.
+    f->radio[2]->SetChecked(false);
+    f->radio[0]->hide();
+    EXPECT_EQ(tabfolge(Qt::Key_Tab).value(3), f->radio[1]);
+    // The arrows skip it too.
+    f->radio[1]->setFocus();
+    QTest::keyClick(f->radio[1], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f->radio[2]);
+    EXPECT_EQ(Gewaehlt({std::begin(f->radio), std::end(f->radio)}), QList<int>{2});
+}
+
+TEST_F(Fensterschicht, code_may_uncheck_every_radio_button_and_check_any_without_a_click)
+{
+    auto* f = Zeige(false);
+    Klicke(f->radio[1]);
+    std::fill(std::begin(f->radioKlicks), std::end(f->radioKlicks), 0);
+    f->radio[1]->SetChecked(false);
+    EXPECT_EQ(Gewaehlt({std::begin(f->radio), std::end(f->radio)}), QList<int>{});
+    f->radio[2]->SetChecked(true);
+    f->radio[0]->SetChecked(true);
+    EXPECT_EQ(Gewaehlt({std::begin(f->radio), std::end(f->radio)}), QList<int>{0});
+    EXPECT_EQ(f->radioKlicks[0] + f->radioKlicks[1] + f->radioKlicks[2], 0) << "code runs no click handler";
+    f->gruppenKlicks = 0;
+    f->rg->SetItemIndex(-1);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(f->rg->Button(i)->Checked());
+    f->rg->SetItemIndex(2);
+    EXPECT_TRUE(f->rg->Button(2)->Checked());
+    EXPECT_EQ(f->gruppenKlicks, 0);
+}
+
+TEST_F(Fensterschicht, a_window_naming_no_control_focuses_the_first_tab_stop_when_first_shown)
+{
+    auto* f = Zeige(false, false);
+    EXPECT_EQ(QApplication::focusWidget(), f->edit);
+    f->anderer->setFocus();
+    f->hide();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->focusWidget(), f->anderer) << "only the first showing chooses";
+}
+
+// A plain window as the program's windows are made.
+class Leerfenster final : public TForm {
+public:
+    explicit Leerfenster(TApplication* owner) : TForm(owner)
+    {
+        resize(300, 200);
+        setWindowTitle("Kickvista :: Leer");
+        ApplyDesign();
+    }
+};
+
+TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their_captions)
+{
+    Leerfenster* haupt = nullptr;
+    Leerfenster* rechner = nullptr;
+    Application->CreateForm(haupt);
+    Application->CreateForm(rechner);
+    EXPECT_EQ(haupt->parentWidget(), nullptr);
+    EXPECT_EQ(haupt->windowType(), Qt::Window);
+    EXPECT_EQ(rechner->parentWidget(), haupt);
+    EXPECT_TRUE(rechner->isWindow());
+    EXPECT_EQ(rechner->windowType(), Qt::Dialog);
+    EXPECT_TRUE(rechner->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(rechner->windowTitle(), "Kickvista :: Leer");
+    haupt->show();
+    rechner->show();
+    QApplication::processEvents();
+    ASSERT_NE(rechner->windowHandle(), nullptr);
+    EXPECT_EQ(rechner->windowHandle()->transientParent(), haupt->windowHandle());
+    // A box belongs to the active window, else to the main window.
+    rechner->hide();
+    haupt->hide();
+    haupt->setObjectName("Haupt");
+    BeimZeigenEinerBox eigner([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) != nullptr) return w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none");
+        return QString();
+    });
+    AnswerBoxes([] { Application->MessageBox("Text", "Titel", MB_OK); });
+    EXPECT_EQ(eigner.gelesen, QStringList{"Haupt"});
 }
 
 }  // namespace

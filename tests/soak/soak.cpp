@@ -1,7 +1,7 @@
 // A long random walk through every window, as a manager who types anything
 // anywhere: texts from a hostile set into every edit and drop-down box, Enter,
 // clicks on every enabled button, radio button, radio group item and check
-// box, picks from every list, closing and reopening, every message box
+// box (radio items also by arrow key and by a screen reader's action), picks from every list, closing and reopening, every message box
 // answered. Seeded and reproducible:
 //   RAZAVE_SOAK_SEED=<number>|random   (default 20261215)
 //   RAZAVE_SOAK_ACTIONS=<count>        (default 2000)
@@ -20,6 +20,7 @@
 #include "ui/Unit9.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -422,7 +423,20 @@ protected:
             QAbstractButton* knopf = zufall_->Eines(auswahl.isEmpty() ? e.knoepfe : auswahl);
             Protokolliere("click " + knopf->objectName() + " \"" + knopf->text() + "\" in " +
                           knopf->parentWidget()->objectName());
-            if (zufall_->Prozent(85)) {
+            // A radio item is also chosen as keyboard users and screen readers do.
+            auto* radio = qobject_cast<TRadioButton*>(knopf);
+            const int art = zufall_->Unter(100);
+            if (radio != nullptr && art < 20) {
+                const Qt::Key taste = zufall_->Eines(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
+                Protokolliere(QStringLiteral("  by arrow key %1 from it").arg(taste, 0, 16));
+                radio->setFocus();
+                QTest::keyClick(radio, taste);
+            } else if (radio != nullptr && art < 40) {
+                Protokolliere("  by the screen reader's action");
+                QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(radio);
+                if (zugang == nullptr || zugang->actionInterface() == nullptr) Fehler("a radio item offers no action");
+                else zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            } else if (art < 85) {
                 Klicke(knopf);
             } else {
                 knopf->setFocus();

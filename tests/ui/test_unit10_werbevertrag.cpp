@@ -314,4 +314,22 @@ TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
     });
 }
 
+TEST_F(WerbevertragFenster, the_premium_frame_runs_through_its_title_clear_of_the_first_check_box)
+{
+    auto* gruppe = Element<TGroupBox>(Werbevertrag, "GBSonderpramien");
+    auto* erster = Element<TCheckBox>(Werbevertrag, "CBFairTeam");
+    const QColor grund(0, 0, 0x80);
+    QImage bild(gruppe->size(), QImage::Format_RGB32);
+    bild.fill(grund);
+    gruppe->render(&bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);  // the frame, not the boxes
+    // The top edge, in a column right of the title and of the boxes.
+    const int x = gruppe->width() - 10;
+    int oben = -1;
+    for (int y = 0; y < gruppe->height() && oben < 0; ++y)
+        if (bild.pixelColor(x, y) != grund) oben = y;
+    ASSERT_GE(oben, 0) << "no frame drawn";
+    EXPECT_LE(oben, gruppe->fontMetrics().height() / 2 + 1) << "the frame runs through the middle of the title";
+    EXPECT_LT(oben + 1, erster->y()) << "the frame crosses the first check box";
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 const QString verletzt = QStringLiteral("Der Spieler kann nicht zum Physiotherapeuten!");
@@ -142,6 +144,50 @@ TEST_F(PhysioFenster, the_result_label_widens_with_its_text_from_its_place)
     EXPECT_EQ(ergebnis->geometry().topLeft(), QPoint(304, 200));
     EXPECT_GE(ergebnis->width(), ergebnis->sizeHint().width());
     EXPECT_GT(ergebnis->width(), 100);
+}
+
+// The lines of red text the label shows, as ranges of columns with ink.
+struct Tintenzeile {
+    int links;
+    int rechts;
+};
+
+std::vector<Tintenzeile> Zeilen(const QImage& bild)
+{
+    std::vector<Tintenzeile> zeilen;
+    bool inZeile = false;
+    for (int y = 0; y < bild.height(); ++y) {
+        int links = bild.width();
+        int rechts = -1;
+        for (int x = 0; x < bild.width(); ++x) {
+            if (bild.pixelColor(x, y).red() > 128) {
+                links = std::min(links, x);
+                rechts = x;
+            }
+        }
+        if (rechts < 0) {
+            inZeile = false;
+            continue;
+        }
+        if (!inZeile) zeilen.push_back({links, rechts});
+        zeilen.back().links = std::min(zeilen.back().links, links);
+        zeilen.back().rechts = std::max(zeilen.back().rechts, rechts);
+        inZeile = true;
+    }
+    return zeilen;
+}
+
+TEST_F(PhysioFenster, the_blank_run_pushes_the_second_rule_sentence_onto_the_next_line)
+{
+    auto* regel = Element<TLabel>(Physiotherapie, "Label1");
+    const std::vector<Tintenzeile> zeilen = Zeilen(regel->grab().toImage());
+    ASSERT_EQ(zeilen.size(), 3u);
+    const QFontMetrics masse = regel->fontMetrics();
+    // The first line ends with "gilt:", the second begins with "Per".
+    EXPECT_LE(zeilen[0].rechts, masse.horizontalAdvance(QStringLiteral("Laut Spielregel III,b,3 gilt:")) + 1);
+    EXPECT_LE(zeilen[1].links, 2);
+    const QString zweite = QStringLiteral("Per Zugabgabe kann man maximal 4 Spieler unter den \"Einstellungen\" zum");
+    EXPECT_NEAR(zeilen[1].rechts, masse.horizontalAdvance(zweite), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/Unit6.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace {
@@ -222,6 +223,34 @@ TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_se
         Schritt(1);
         EXPECT_EQ(prozent->text(), "100");
     });
+}
+
+TEST_F(SpielpraxisFenster, a_screen_reader_or_the_arrow_keys_choose_the_kind_of_match_as_a_click_does)
+{
+    auto vorlesen = [](QWidget* knopf) {
+        QAccessible::queryAccessibleInterface(knopf)->actionInterface()->doAction(
+            QAccessibleActionInterface::toggleAction());
+    };
+    Zielzat("20");
+    for (int i = 0; i < 10; ++i) Schritt();
+    ASSERT_EQ(prozent->text(), "90");
+    // Toggled twice, "Teilspiel" stays chosen: the ZAT counts +3, not -1.
+    for (int mal = 0; mal < 2; ++mal) vorlesen(radio[2]);
+    EXPECT_EQ(Auswahl(), QList<bool>({false, false, true}));
+    Schritt();
+    EXPECT_EQ(prozent->text(), "93");
+    // Up from "Teilspiel" chooses "90 Minuten gespielt"; Down wraps round to the first.
+    radio[2]->setFocus();
+    DrueckeTaste(radio[2], Qt::Key_Up);
+    EXPECT_EQ(Auswahl(), QList<bool>({false, true, false}));
+    Schritt();
+    EXPECT_EQ(prozent->text(), "98");
+    DrueckeTaste(radio[1], Qt::Key_Down);
+    DrueckeTaste(radio[2], Qt::Key_Down);
+    EXPECT_EQ(Auswahl(), QList<bool>({true, false, false}));
+    EXPECT_TRUE(radio[0]->hasFocus());
+    Schritt();
+    EXPECT_EQ(prozent->text(), "97");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     TLabel* satz = nullptr;
 };
 
-TEST_F(SpezialpruefungFenster, starts_with_empty_boxes_the_placeholder_and_no_focused_control)
+TEST_F(SpezialpruefungFenster, starts_with_empty_boxes_the_placeholder_and_the_first_value_box_focused)
 {
     Oeffne();
     QStringList namen;
@@ -87,9 +87,8 @@ TEST_F(SpezialpruefungFenster, starts_with_empty_boxes_the_placeholder_and_no_fo
     }
     EXPECT_EQ(Fertigkeiten(), QStringList(3, platzhalter));
     EXPECT_EQ(satz->text(), "");
-    // The window itself may hold the focus, none of its controls does.
-    QWidget* fokus = QApplication::focusWidget();
-    EXPECT_TRUE(fokus == nullptr || fokus == Spezialpruefung) << fokus->objectName().toStdString();
+    // The window names no control, so the first in its tab order has the focus.
+    EXPECT_TRUE(wert1->hasFocus());
 }
 
 TEST_F(SpezialpruefungFenster, tab_runs_through_the_value_boxes_in_their_odd_order)

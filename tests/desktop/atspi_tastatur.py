@@ -1,0 +1,491 @@
+#!/usr/bin/python3
+"""A keyboard and screen-reader user's way through RI-Razave, over the
+accessibility bus.
+
+Starts its own X server, session bus and the program, as atspi_nmr.py does,
+and then, knowing only what the bus and the X server tell:
+- the main menu opens with "NMR-Strafe" focused, and Enter opens that window;
+- every window's tab stops, read by pressing Tab from its first showing;
+- every radio item is announced as a radio button;
+- while a window is open, the task bar would list the program once: every
+  window but the main menu is owned by it (WM_TRANSIENT_FOR);
+- training: "Bei teilweisem Einsatz" chosen by the accessible action gives
+  96.03 for trainer 20, age 31, skill 9, and a second action keeps it chosen;
+- advertising: the arrow keys move the league and the success list follows,
+  and "50%" chosen by the action counts half of a stadium of 10 seats.
+Windows are closed as a title bar would close them (WM_DELETE_WINDOW).
+Everything it started is ended again; the whole run is bounded in time.
+
+Usage: atspi_tastatur.py <path of ri-razave>
+"""
+import ctypes
+import os
+import shutil
+import signal
+import sys
+import tempfile
+import time
+
+import atspi_nmr as basis
+from atspi_nmr import Abbruch
+
+ZEIT_INSGESAMT = 200  # seconds for the whole run
+ZEIT_BIS_ZUR_RUHE = 1.5  # a Tab that moves nothing in this time has wrapped round
+
+XK_TAB = 0xFF09
+XK_RETURN = 0xFF0D
+XK_UP = 0xFF52
+XK_DOWN = 0xFF54
+
+HAUPTMENUE = "Kickvista :: RI Razave"
+
+# The windows as the main menu opens them, with their radio items.
+FENSTER = [
+    ("NMR-Strafe", "Kickvista :: NMR-Strafe", []),
+    ("Physiotherapie", "Kickvista :: Physiotherapie", []),
+    ("Eingespieltheit", "Kickvista :: Eingespieltheit", []),
+    ("Erfahrung", "Kickvista :: Erfahrung", []),
+    ("Spielpraxis", "Kickvista :: Spielpraxis",
+     ["Nicht gespielt (auch spielfreie ZATs)", "90 Minuten gespielt", "Teilspiel"]),
+    ("info", "Kickvista :: Info's zum Programm & Autor", []),
+    ("Training", "Kickvista :: Training",
+     ["Bei durchgehendem Einsatz", "Bei teilweisem Einsatz", "Bei Bankdrücker", "Bei keinem Einsatz"]),
+    ("Spezialprüfung", "Kickvista :: Spezialprüfung", []),
+    ("Werbevertrag", "Kickvista :: Werbevertrag",
+     ["Liga 1", "Liga 2", "Liga 3", "10", "18", "20", "Vertrag 1", "Vertrag 2", "Vertrag 3", "Vertrag 4",
+      "Vertrag 5", "75%", "50%", "25%"]),
+]
+
+# The tab stops from the first showing, as role and name; a field or a
+# drop-down box is named by its question label.
+TABSTOPPS = {
+    HAUPTMENUE: ["push button NMR-Strafe", "push button Physiotherapie", "push button Eingespieltheit",
+                 "push button Erfahrung", "push button Spielpraxis", "push button Beenden", "push button info",
+                 "push button Training", "push button Spezialprüfung", "push button Werbevertrag"],
+    "Kickvista :: NMR-Strafe": ["text Gib hier bitte Deine Stadiongröße ein:", "push button Berechnung durchführen"],
+    "Kickvista :: Physiotherapie": ["text Fitnesswert Deines Spielers :", "push button Berechnung durchführen"],
+    "Kickvista :: Eingespieltheit": [
+        "text 1. Wieviele Spieler wurden gekauft?", "text 2. Wieviele Spieler wurden geliehen?",
+        "text 3. Wieviele Spieler wurden verkauft?", "text 4. Wieviele Spieler wurden verliehen?",
+        "text 5. Wieviele Spieler kamen aus der Jugend?", "text 6. Wieviele KVMonate sind seit Vereinsgründung vergangen?",
+        "push button Berechnung durchführen"],
+    "Kickvista :: Erfahrung": [
+        "text Erfahrungswert", "text Anzahl der Freundschaftsspiele", "text Anzahl der Ligaspiele",
+        "text Anzahl Nationaler Pokalspiele", "text Anzahl Intern. Pokalspiele", "push button Berechnung durchführen"],
+    "Kickvista :: Spielpraxis": ["push button Berechnung vorbereiten",
+                                 "text Für welchen ZAT soll die Spielpraxis berechnet werden?  :"],
+    "Kickvista :: Info's zum Programm & Autor": [],
+    "Kickvista :: Training": [
+        "combo box Trainer-Skill :", "combo box zu trainierender Spieler-Skill :",
+        "text Der Spieler hat bei dieser Konstellation eine Aufwertungschance von :", "combo box Spieler-Alter :",
+        "push button Berechnung durchführen", "radio button Bei durchgehendem Einsatz"],
+    # The three value boxes are named by the skill labels beside them, which
+    # ask for an ability first.
+    "Kickvista :: Spezialprüfung": [
+        "combo box Bitte erst Fähigkeit auswählen", "combo box Bitte erst Fähigkeit auswählen",
+        "combo box Bitte erst Fähigkeit auswählen", "combo box Wähle hier die zu prüfende Fähigkeit aus ! :",
+        "push button Fertig"],
+    "Kickvista :: Werbevertrag": [
+        "radio button Liga 1", "radio button 10", "radio button Vertrag 1",
+        "text Wieviele Heimpunkte werden kalkuliert?", "text Wieviele Heimtore werden kalkuliert?",
+        "text Wieviele Auswärtspunkte werden kalkuliert?", "text Wieviele Auswärtstore werden kalkuliert?",
+        "text Wieviele Plätze wird das Stadion zu Saisonende besitzen?", "radio button 75%",
+        "check box Fairstes Team", "check box Torschützenkönig", "check box Vorlagenkönig",
+        "combo box Welcher Tabellenplatz wird erwartet?", "combo box Welcher Saisonerfolg gilt für diese Platzierung?",
+        "push button Kalkulation und Auswertung starten"],
+}
+
+
+class XAnzeige:
+    """Just enough of Xlib, through ctypes, to read window properties and to
+    close a window as a title bar would."""
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Ereignis(ctypes.Union):
+        pass
+
+    Ereignis._fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    class Attribute(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                    ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                    ("root", ctypes.c_ulong), ("klasse", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                    ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                    ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                    ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                    ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                    ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                    ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+    def __init__(self, anzeige):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        p, ul, ui = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint
+        x.XOpenDisplay.restype = p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ul
+        x.XDefaultRootWindow.argtypes = [p]
+        x.XInternAtom.restype = ul
+        x.XInternAtom.argtypes = [p, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [p, ul, ctypes.POINTER(ul), ctypes.POINTER(ul), ctypes.POINTER(ctypes.POINTER(ul)),
+                                 ctypes.POINTER(ui)]
+        x.XGetWindowProperty.argtypes = [p, ul, ul, ctypes.c_long, ctypes.c_long, ctypes.c_int, ul, ctypes.POINTER(ul),
+                                         ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ul), ctypes.POINTER(ul),
+                                         ctypes.POINTER(ctypes.c_void_p)]
+        x.XGetWindowAttributes.argtypes = [p, ul, ctypes.POINTER(XAnzeige.Attribute)]
+        x.XSendEvent.argtypes = [p, ul, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x.XFree.argtypes = [p]
+        x.XFlush.argtypes = [p]
+        x.XCloseDisplay.argtypes = [p]
+        self.dpy = x.XOpenDisplay(anzeige.encode())
+        if not self.dpy:
+            raise Abbruch("cannot open the X display " + anzeige)
+
+    def schliesse_verbindung(self):
+        self.x.XCloseDisplay(self.dpy)
+
+    def atom(self, name):
+        return self.x.XInternAtom(self.dpy, name.encode(), 0)
+
+    def eigenschaft(self, fenster, name):
+        typ, format_, anzahl, rest = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        daten = ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.dpy, fenster, self.atom(name), 0, 1024, 0, 0, ctypes.byref(typ),
+                                     ctypes.byref(format_), ctypes.byref(anzahl), ctypes.byref(rest),
+                                     ctypes.byref(daten)) != 0 or not daten.value:
+            return None
+        try:
+            if format_.value == 8:
+                return ctypes.string_at(daten.value, anzahl.value)
+            # Format 32 comes as an array of C longs.
+            werte = ctypes.cast(daten, ctypes.POINTER(ctypes.c_ulong))
+            return [werte[i] for i in range(anzahl.value)]
+        finally:
+            self.x.XFree(daten)
+
+    def fenster(self):
+        """The top-level windows: name, whether shown, the window it belongs to."""
+        wurzel, eltern = ctypes.c_ulong(), ctypes.c_ulong()
+        kinder, anzahl = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        self.x.XQueryTree(self.dpy, self.x.XDefaultRootWindow(self.dpy), ctypes.byref(wurzel), ctypes.byref(eltern),
+                          ctypes.byref(kinder), ctypes.byref(anzahl))
+        liste = [kinder[i] for i in range(anzahl.value)]
+        if kinder:
+            self.x.XFree(kinder)
+        ergebnis = {}
+        for w in liste:
+            name = self.eigenschaft(w, "_NET_WM_NAME")
+            if not name:
+                continue
+            attribute = XAnzeige.Attribute()
+            self.x.XGetWindowAttributes(self.dpy, w, ctypes.byref(attribute))
+            eigner = self.eigenschaft(w, "WM_TRANSIENT_FOR")
+            ergebnis[name.decode("utf-8")] = (w, attribute.map_state == 2, eigner[0] if eigner else None)
+        return ergebnis
+
+    def schliesse(self, fenster):
+        e = XAnzeige.Ereignis()
+        e.xclient.type = 33  # ClientMessage
+        e.xclient.window = fenster
+        e.xclient.message_type = self.atom("WM_PROTOCOLS")
+        e.xclient.format = 32
+        e.xclient.data[0] = self.atom("WM_DELETE_WINDOW")
+        e.xclient.data[1] = 0  # CurrentTime
+        self.x.XSendEvent(self.dpy, fenster, 0, 0, ctypes.byref(e))
+        self.x.XFlush(self.dpy)
+
+
+class Sitzung:
+    def __init__(self, pyatspi, app, x):
+        self.pyatspi = pyatspi
+        self.app = app
+        self.x = x
+        self.fehler = []
+        self.gelesen = {}
+
+    def pruefe(self, bedingung, meldung):
+        if not bedingung:
+            self.fehler.append(meldung)
+            print("  FAIL:", meldung)
+
+    def taste(self, keysym):
+        self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
+
+    def tippe(self, text):
+        for zeichen in text:
+            self.taste(ord(zeichen))
+
+    def fenster(self, titel):
+        def gezeigt():
+            for rolle in (self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_FRAME):
+                f = basis.finde(self.app, rolle, titel)
+                if f is not None and f.getState().contains(self.pyatspi.STATE_SHOWING):
+                    return f
+            return None
+        return basis.warte_auf("the window " + titel, gezeigt)
+
+    def fokus(self, fenster):
+        for e in basis.alle(fenster):
+            if e is not None and e.getRole() not in (self.pyatspi.ROLE_DIALOG, self.pyatspi.ROLE_FRAME) and \
+                    e.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return e
+        return None
+
+    @staticmethod
+    def beschreibe(e):
+        return "%s %s" % (e.getRoleName(), e.name)
+
+    def ort(self, e):
+        ausmass = e.queryComponent().getExtents(self.pyatspi.WINDOW_COORDS)
+        return (ausmass.x, ausmass.y, ausmass.width, ausmass.height)
+
+    def kennung(self, e):
+        return (self.beschreibe(e), self.ort(e))
+
+    def tabstopps(self, fenster, erwartet_leer=False):
+        """The focused control at the first showing, then each Tab until the
+        focus is back there."""
+        if erwartet_leer:
+            time.sleep(ZEIT_BIS_ZUR_RUHE)
+            return [] if self.fokus(fenster) is None else [self.beschreibe(self.fokus(fenster))]
+        erster = basis.warte_auf("the first focus", lambda: self.fokus(fenster))
+        stopps = [self.beschreibe(erster)]
+        start = vorher = self.kennung(erster)
+        for _ in range(30):
+            self.taste(XK_TAB)
+            frist = time.monotonic() + ZEIT_BIS_ZUR_RUHE
+            jetzt = vorher
+            while jetzt == vorher and time.monotonic() < frist:
+                time.sleep(0.05)
+                f = self.fokus(fenster)
+                jetzt = self.kennung(f) if f is not None else vorher
+            if jetzt == start or jetzt == vorher:
+                break
+            stopps.append(jetzt[0])
+            vorher = jetzt
+        return stopps
+
+    def taskleiste(self, titel):
+        """Whether the task bar would list the program once while `titel` is
+        shown: its only shown window without an owner is the main menu, and
+        `titel` belongs to the main menu."""
+        def gezeigt():
+            alle = self.x.fenster()
+            return alle if titel in alle and alle[titel][1] else None
+        alle = basis.warte_auf("the X window " + titel, gezeigt)
+        eintraege = sorted(name for name, (_, sichtbar, eigner) in alle.items() if sichtbar and eigner is None)
+        self.pruefe(eintraege == [HAUPTMENUE], "task bar entries while %s is open: %s" % (titel, eintraege))
+        if titel != HAUPTMENUE:
+            self.pruefe(alle[titel][2] == alle[HAUPTMENUE][0], "%s is not owned by the main menu" % titel)
+        return alle[titel][0]
+
+    def radio_rollen(self, fenster, titel, namen):
+        rollen = {}
+        for e in basis.alle(fenster):
+            if e is not None and e.name in namen and e.getRole() != self.pyatspi.ROLE_LIST_ITEM:
+                rollen.setdefault(e.name, []).append(e.getRoleName())
+        for name in namen:
+            self.pruefe(rollen.get(name) == ["radio button"],
+                        "%s: %r is announced as %s" % (titel, name, rollen.get(name)))
+        kaesten = [e.name for e in basis.alle(fenster) if e is not None and e.getRole() == self.pyatspi.ROLE_CHECK_BOX]
+        erwartet = ["Fairstes Team", "Torschützenkönig", "Vorlagenkönig"] if "Werbevertrag" in titel else []
+        self.pruefe(kaesten == erwartet, "%s: check boxes %s" % (titel, kaesten))
+
+    def element(self, fenster, rolle, name):
+        return basis.warte_auf("%s %r" % (rolle, name), lambda: basis.finde(fenster, rolle, name))
+
+    def aktion(self, e, name):
+        aktionen = e.queryAction()
+        for i in range(aktionen.nActions):
+            if aktionen.getName(i) == name:
+                aktionen.doAction(i)
+                return
+        raise Abbruch("%r offers no %s action" % (e.name, name))
+
+    def gewaehlt(self, fenster, namen):
+        return [e.name for e in basis.alle(fenster)
+                if e is not None and e.getRole() == self.pyatspi.ROLE_RADIO_BUTTON and e.name in namen and
+                e.getState().contains(self.pyatspi.STATE_CHECKED)]
+
+    def training(self, fenster):
+        p = self.pyatspi
+        # From the first stop, in the tab order: trainer, skill, the chance, age.
+        for wert in ("20", "9", None, "31"):
+            if wert is not None:
+                box = basis.warte_auf("a focused box", lambda: self.fokus(fenster))
+                self.tippe(wert)
+                basis.warte_auf("%s typed" % wert, lambda: True if box.name == wert else None)
+            self.taste(XK_TAB)
+        namen = FENSTER[6][2]
+        teilweise = self.element(fenster, p.ROLE_RADIO_BUTTON, "Bei teilweisem Einsatz")
+        for mal in (1, 2):
+            self.aktion(teilweise, "Toggle")
+            basis.warte_auf("the choice", lambda: True if self.gewaehlt(fenster, namen) else None)
+            self.pruefe(self.gewaehlt(fenster, namen) == ["Bei teilweisem Einsatz"],
+                        "training after action %d: chosen %s" % (mal, self.gewaehlt(fenster, namen)))
+            self.aktion(self.element(fenster, p.ROLE_PUSH_BUTTON, "Berechnung durchführen"), "Press")
+
+            def chance():
+                for e in basis.alle(fenster):
+                    if e is not None and e.getRole() == p.ROLE_TEXT and e.name.startswith("Der Spieler hat"):
+                        text = e.queryText().getText(0, -1)
+                        return text if text else None
+                return None
+            gezeigt = basis.warte_auf("the chance", chance)
+            print("  training, 20/31/9, partial use by the action (%d): %s" % (mal, gezeigt))
+            self.pruefe(gezeigt == "96.03", "training shows %s, not 96.03" % gezeigt)
+
+    def zeile(self, fenster, ueberschrift):
+        """The label to the right of `ueberschrift` on its line."""
+        labels = [(self.ort(e), e.name) for e in basis.alle(fenster)
+                  if e is not None and e.getRole() == self.pyatspi.ROLE_LABEL]
+        kopf = [o for o, name in labels if name == ueberschrift]
+        if len(kopf) != 1:
+            return None
+        rechts = sorted((o[0], name) for o, name in labels if abs(o[1] - kopf[0][1]) <= 4 and o[0] > kopf[0][0])
+        return rechts[0][1] if rechts and rechts[0][1] else None
+
+    def erfolgsliste(self, fenster):
+        p = self.pyatspi
+        frage = self.element(fenster, p.ROLE_LABEL, "Welcher Saisonerfolg gilt für diese Platzierung?")
+        y = self.ort(frage)[1]
+        for e in basis.alle(fenster):
+            if e is not None and e.getRole() == p.ROLE_COMBO_BOX and 0 < self.ort(e)[1] - y <= 40:
+                return [k.name for k in basis.alle(e) if k is not None and k.getRole() == p.ROLE_LIST_ITEM]
+        raise Abbruch("no success box below its question")
+
+    def werbevertrag(self, fenster):
+        p = self.pyatspi
+        liga1 = ["Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "Nichtabstieg"]
+        liga2 = ["Meister", "weiterer Aufsteiger", "Nichtabstieg"]
+        ligen = ["Liga 1", "Liga 2", "Liga 3"]
+        self.pruefe(self.erfolgsliste(fenster) == liga1, "success list at start: %s" % self.erfolgsliste(fenster))
+        self.element(fenster, p.ROLE_RADIO_BUTTON, "Liga 1").queryComponent().grabFocus()
+        for keysym, liga, liste in ((XK_DOWN, "Liga 2", liga2), (XK_UP, "Liga 1", liga1), (XK_UP, "Liga 3", liga2),
+                                     (XK_DOWN, "Liga 1", liga1)):
+            self.taste(keysym)
+            basis.warte_auf(liga + " by an arrow key",
+                            lambda: True if self.gewaehlt(fenster, ligen) == [liga] else None)
+            fokus = self.fokus(fenster)
+            self.pruefe(fokus is not None and fokus.name == liga, "the focus is on %s" % (fokus and fokus.name))
+            gelesen = basis.warte_auf("the success list", lambda: self.erfolgsliste(fenster) or None)
+            print("  %s by arrow key: success list %s" % (liga, gelesen))
+            self.pruefe(gelesen == liste, "success list after %s: %s" % (liga, gelesen))
+
+        feld = self.element(fenster, p.ROLE_TEXT, "Wieviele Plätze wird das Stadion zu Saisonende besitzen?")
+        feld.queryComponent().grabFocus()
+        basis.warte_auf("the focus in the stadium field",
+                        lambda: True if feld.getState().contains(p.STATE_FOCUSED) else None)
+        text = feld.queryText()
+        self.taste(basis.XK_END)
+        for _ in range(text.characterCount):
+            self.taste(basis.XK_BACKSPACE)
+        self.tippe("10")
+        basis.warte_auf('"10" in the stadium field', lambda: True if text.getText(0, -1) == "10" else None)
+        self.aktion(self.element(fenster, p.ROLE_RADIO_BUTTON, "50%"), "Toggle")
+        basis.warte_auf("50% chosen", lambda: True if self.gewaehlt(fenster, ["75%", "50%", "25%"]) == ["50%"] else None)
+        self.aktion(self.element(fenster, p.ROLE_PUSH_BUTTON, "Kalkulation und Auswertung starten"), "Press")
+        praemie = basis.warte_auf("the utilisation premium", lambda: self.zeile(fenster, "Stadionauslastungsprämie"))
+        print("  10 seats at 50%% by the action: utilisation premium %s" % praemie)
+        self.pruefe(praemie == "90", "utilisation premium %s, not 90 (6 of 10 seats)" % praemie)
+
+    def schliesse(self, fenster_id, fenster):
+        self.x.schliesse(fenster_id)
+        basis.warte_auf("the window to close",
+                        lambda: True if not fenster.getState().contains(self.pyatspi.STATE_SHOWING) else None)
+
+    def durchlauf(self):
+        p = self.pyatspi
+        menue = self.fenster(HAUPTMENUE)
+        self.taskleiste(HAUPTMENUE)
+        stopps = self.tabstopps(menue)
+        self.gelesen[HAUPTMENUE] = stopps
+        nmr = self.element(menue, p.ROLE_PUSH_BUTTON, "NMR-Strafe")
+        basis.warte_auf('the focus back on "NMR-Strafe"',
+                        lambda: True if nmr.getState().contains(p.STATE_FOCUSED) else None)
+        for knopf, titel, radios in FENSTER:
+            if knopf == "NMR-Strafe":
+                self.taste(XK_RETURN)  # the first focus was there: Enter opens it
+            else:
+                basis.druecke(self.element(menue, p.ROLE_PUSH_BUTTON, knopf))
+            fenster = self.fenster(titel)
+            fenster_id = self.taskleiste(titel)
+            self.gelesen[titel] = self.tabstopps(fenster, erwartet_leer=titel.startswith("Kickvista :: Info"))
+            self.radio_rollen(fenster, titel, radios)
+            if knopf == "Training":
+                self.training(fenster)
+            elif knopf == "Werbevertrag":
+                self.werbevertrag(fenster)
+            self.schliesse(fenster_id, fenster)
+        for titel, stopps in self.gelesen.items():
+            print("%s:\n    %s" % (titel, "\n    ".join(stopps) if stopps else "(no tab stop)"))
+            self.pruefe(stopps == TABSTOPPS[titel], "tab stops of %s: %s" % (titel, stopps))
+
+
+def pruefe(programm, env):
+    for name, wert in env.items():
+        os.environ[name] = wert
+    import pyatspi
+    from gi.repository import Atspi
+
+    Atspi.set_timeout(5000, 20000)
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def programm_im_baum():
+        for app in desktop:
+            if app is not None and app.name == os.path.basename(programm):
+                return app
+        return None
+
+    app = basis.warte_auf("the program on the accessibility bus", programm_im_baum)
+    x = XAnzeige(env["DISPLAY"])
+    try:
+        sitzung = Sitzung(pyatspi, app, x)
+        sitzung.durchlauf()
+        if sitzung.fehler:
+            raise Abbruch("%d checks failed" % len(sitzung.fehler))
+    finally:
+        x.schliesse_verbindung()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    programm = os.path.abspath(sys.argv[1])
+    gestartet = []
+    laufzeit = tempfile.mkdtemp(prefix="razave-a11y-")
+    os.chmod(laufzeit, 0o700)
+
+    def zeit_um(signum, frame):
+        raise Abbruch("the run took longer than %d s" % ZEIT_INSGESAMT)
+
+    signal.signal(signal.SIGALRM, zeit_um)
+    signal.alarm(ZEIT_INSGESAMT)
+    basis.werde_sammler()
+    try:
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI", "WAYLAND"))}
+        env["XDG_RUNTIME_DIR"] = laufzeit
+        env["DISPLAY"] = basis.starte_xvfb(gestartet)
+        env["DBUS_SESSION_BUS_ADDRESS"] = basis.starte_sitzungsbus(gestartet, env)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["LANG"] = "C.UTF-8"
+        gestartet.append(basis.starte([programm], env=env))
+        pruefe(programm, env)
+        print("keyboard and screen reader reach every window and compute as the mouse does")
+        return 0
+    except Abbruch as fehler:
+        print("FAILED:", fehler)
+        return 1
+    finally:
+        signal.alarm(0)
+        basis.beende_alles(gestartet)
+        shutil.rmtree(laufzeit, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
