@@ -116,6 +116,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void GibFensterAussehen();
     void OrdneTabfolge();
 
     QSize designSize_;
