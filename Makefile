@@ -50,13 +50,13 @@ fuzz: deps
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
 	fuzz/run.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
-# Start-up and memory against a bare Qt program, offscreen and under Xvfb,
-# then one click of each calculator; Release build in $(BUILD)-bench.
+# Start-up and memory against two bare Qt programs, offscreen and on X11
+# (Xvfb) side by side in one run, then one click of each calculator; Release
+# build in $(BUILD)-bench. docs/performance.md explains the figures.
 BENCH_RUNS ?= 15
 bench: deps
 	cmake -S bench -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BUILD)-bench -j$(JOBS)
-	QT_QPA_PLATFORM=offscreen $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+	xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
 	$(BUILD)-bench/handler_bench
