@@ -1,7 +1,9 @@
 // Start-up time and peak memory of RI-Razave against two bare Qt programs,
 // on the offscreen platform and on X11, side by side in one run. A run's
 // start-up time runs from spawning the process to the moment its first
-// window has been drawn, its memory is the peak resident set size.
+// window has been drawn, its memory is the peak resident set size. The CPU
+// time (user and system) of the same runs is printed too: on a busy machine
+// it varies far less than the wall-clock time.
 //   startup_bench <start_razave> <start_bare> [runs, default 15]
 // The two references are start_bare with as many plain labels per window as
 // our windows hold widgets (labels only), and start_bare with the same
@@ -34,6 +36,7 @@ constexpr double SpeicherGrenze = 1.15;
 
 struct Lauf {
     double ms = 0;
+    double cpu = 0;
     double mb = 0;
     std::string ausgabe;
 };
@@ -92,6 +95,8 @@ Lauf Starte(const std::vector<std::string>& befehl, const std::vector<std::strin
     if (stelle == std::string::npos) throw std::runtime_error(befehl[0] + " drew nothing");
     lauf.ms = static_cast<double>(std::atoll(lauf.ausgabe.c_str() + stelle + 11) - start) / 1e6;
     lauf.mb = static_cast<double>(verbrauch.ru_maxrss) / 1024.0;
+    const auto millis = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    lauf.cpu = millis(verbrauch.ru_utime) + millis(verbrauch.ru_stime);
     return lauf;
 }
 
@@ -107,7 +112,7 @@ const char* const Namen[Programme] = {"RI-Razave", "bare Qt, labels", "bare Qt, 
 
 struct Messung {
     std::string plattform;
-    std::array<std::vector<double>, Programme> zeit, speicher;
+    std::array<std::vector<double>, Programme> zeit, cpu, speicher;
 };
 
 }  // namespace
@@ -119,9 +124,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const int laeufe = argc > 3 ? std::max(1, std::atoi(argv[3])) : 15;
-    std::vector<Messung> messungen{{"offscreen", {}, {}}};
+    std::vector<Messung> messungen{{"offscreen", {}, {}, {}}};
     if (const char* anzeige = std::getenv("DISPLAY"); anzeige != nullptr && *anzeige != '\0') {
-        messungen.push_back({"xcb", {}, {}});
+        messungen.push_back({"xcb", {}, {}, {}});
     } else {
         std::printf("no DISPLAY: X11 (xcb) left out; run under xvfb-run for both platforms\n");
     }
@@ -156,23 +161,25 @@ int main(int argc, char** argv)
                     const std::size_t p = (j + static_cast<std::size_t>(i)) % Programme;
                     const Lauf lauf = Starte(befehle[p], umgebung);
                     m.zeit[p].push_back(lauf.ms);
+                    m.cpu[p].push_back(lauf.cpu);
                     m.speicher[p].push_back(lauf.mb);
                 }
             }
         }
 
         std::printf("\n%d runs each, medians\n", laeufe);
-        std::printf("  %-10s %-20s %10s %12s\n", "platform", "", "start ms", "peak RSS MB");
+        std::printf("  %-10s %-20s %10s %10s %12s\n", "platform", "", "start ms", "CPU ms", "peak RSS MB");
         bool innerhalb = true;
         for (const Messung& m : messungen) {
-            double t[Programme], s[Programme];
+            double t[Programme], c[Programme], s[Programme];
             for (std::size_t p = 0; p < Programme; ++p) {
                 t[p] = Median(m.zeit[p]);
+                c[p] = Median(m.cpu[p]);
                 s[p] = Median(m.speicher[p]);
-                std::printf("  %-10s %-20s %10.1f %12.1f\n", p == 0 ? m.plattform.c_str() : "", Namen[p], t[p], s[p]);
+                std::printf("  %-10s %-20s %10.1f %10.1f %12.1f\n", p == 0 ? m.plattform.c_str() : "", Namen[p], t[p], c[p], s[p]);
             }
-            std::printf("  %-10s %-20s %10.2f %12.2f\n", "", "ratio to labels", t[0] / t[1], s[0] / s[1]);
-            std::printf("  %-10s %-20s %10.2f %12.2f\n", "", "ratio to controls", t[0] / t[2], s[0] / s[2]);
+            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to labels", t[0] / t[1], c[0] / c[1], s[0] / s[1]);
+            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to controls", t[0] / t[2], c[0] / c[2], s[0] / s[2]);
             innerhalb = innerhalb && t[0] / t[1] <= ZeitGrenze && s[0] / s[1] <= SpeicherGrenze;
         }
         std::printf("limits against the labels-only program: start %.2fx, memory %.2fx: %s\n", ZeitGrenze, SpeicherGrenze,
