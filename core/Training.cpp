@@ -1,9 +1,11 @@
 #include "core/Training.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 float TrainingTabelle[TrainingTrainerSkills][TrainingAlter][TrainingSkills];
 
@@ -57,14 +59,12 @@ void FuelleTrainingTabelle()
     // other cell holds TrainingKeineDaten. The table starts out zero, which is
     // that marker, so the first run writes only the rows below: memory never
     // touched takes no room, and the rows are a few pages of the 1.6 MB. A
-    // later run first clears whatever was written since, cell by cell.
+    // later run first clears whatever was written since.
     static_assert(std::bit_cast<std::uint32_t>(TrainingKeineDaten) == 0);
     static bool geschrieben = false;
     if (geschrieben) {
         for (auto& trainer : TrainingTabelle)
-            for (auto& alter : trainer)
-                for (float& zelle : alter)
-                    if (std::bit_cast<std::uint32_t>(zelle) != 0) zelle = TrainingKeineDaten;
+            for (auto& alter : trainer) std::fill(std::begin(alter), std::end(alter), TrainingKeineDaten);
     }
     geschrieben = true;
 
