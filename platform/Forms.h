@@ -100,8 +100,9 @@ public:
     virtual void FormClose() {}
 
 protected:
-    // Builds the controls from a generated layout and applies the common
-    // look, the controls' fonts and colours, and label auto-size.
+    // Builds the controls from a generated layout (in the common look, set
+    // before) and applies the controls' fonts and colours. Auto-size labels
+    // are fitted to their texts when the window is first shown.
     template <class Layout>
     void Gestalte(Layout& layout)
     {
