@@ -83,15 +83,14 @@ format-check:
 pictures: configure-test
 	$(call runtime,build-test/test-runtime) cmake --build --preset default -j$(JOBS) --target pictures
 
-# Start-up and memory against a bare Qt program, offscreen and under Xvfb,
-# then one click of each calculator; Release build in build-bench.
+# Start-up and memory against two bare Qt programs, offscreen and on X11
+# (Xvfb) side by side in one run, then one click of each calculator; Release
+# build in build-bench. docs/performance.md explains the figures.
 BENCH_RUNS ?= 15
 bench:
 	$(deps) run test
 	@cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-bench -j$(JOBS)
-	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen \
+	$(call runtime,build-bench/runtime) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
-	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
-	$(call runtime,build-bench/runtime) build-bench/handler_bench
+	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen build-bench/handler_bench

@@ -18,7 +18,7 @@
 static void LadeBilder()
 {
     Q_INIT_RESOURCE(pictures);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/mainicon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/mainicon.bmp")));
 }
 
 void ErzeugeFenster()

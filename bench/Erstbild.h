@@ -4,9 +4,12 @@
 // first paint event of that window schedules a zero timer, which runs once the
 // paint has been flushed to the screen (or the offscreen buffer). The timer
 // prints the CLOCK_MONOTONIC time in nanoseconds and leaves at once, without
-// tearing anything down, so only the start sequence is measured.
+// tearing anything down, so only the start sequence is measured. With
+// RAZAVE_SMAPS=<file> set it first copies /proc/self/smaps into that file,
+// to see where the resident memory lies (bench/speicher.py sums it up).
 
 #include <QApplication>
+#include <QFile>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +40,11 @@ protected:
             clock_gettime(CLOCK_MONOTONIC, &jetzt);
             std::printf("gezeichnet %lld\n", static_cast<long long>(jetzt.tv_sec) * 1000000000LL + jetzt.tv_nsec);
             if (vorEnde_) vorEnde_();
+            if (const QByteArray ziel = qgetenv("RAZAVE_SMAPS"); !ziel.isEmpty()) {
+                QFile quelle(QStringLiteral("/proc/self/smaps"));
+                QFile datei(QString::fromLocal8Bit(ziel));
+                if (quelle.open(QIODevice::ReadOnly) && datei.open(QIODevice::WriteOnly)) datei.write(quelle.readAll());
+            }
             std::fflush(stdout);
             _exit(0);
         });

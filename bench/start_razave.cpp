@@ -1,8 +1,9 @@
 // The program's own start sequence (the same as app/main.cpp), stopped once
-// the main menu has been drawn. With --zaehle it also prints each window's
-// name and how many widgets it holds.
+// the main menu has been drawn. With --zaehle it also prints, per window, its
+// name, how many widgets it holds and how many controls of each kind.
 
 #include "Erstbild.h"
+#include "Zaehlung.h"
 
 #include "app/Start.h"
 #include "platform/Forms.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv)
                       [zaehlen] {
                           if (!zaehlen) return;
                           for (TForm* form : Application->Forms())
-                              std::printf("fenster %s %lld\n", qPrintable(form->objectName()),
-                                          static_cast<long long>(form->findChildren<QWidget*>().size()));
+                              std::printf("fenster %s %lld %s\n", qPrintable(form->objectName()),
+                                          static_cast<long long>(form->findChildren<QWidget*>().size()),
+                                          qPrintable(ZaehleArten(form)));
                       });
     qt.installEventFilter(&waechter);
     return StarteProgramm();

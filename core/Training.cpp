@@ -1,8 +1,10 @@
 #include "core/Training.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 float TrainingTabelle[TrainingTrainerSkills][TrainingAlter][TrainingSkills];
@@ -53,9 +55,18 @@ private:
 // TrainingNichtsMehr, 0 TrainingKeineDaten.
 void FuelleTrainingTabelle()
 {
-    // Only trainer skills 20, 60 and 99 and ages 17 to 32 have data.
-    for (auto& trainer : TrainingTabelle)
-        for (auto& alter : trainer) std::fill(std::begin(alter), std::end(alter), TrainingKeineDaten);
+    // Only trainer skills 20, 60 and 99 and ages 17 to 32 have data; every
+    // other cell holds TrainingKeineDaten. The table starts out zero, which is
+    // that marker, so the first run writes only the rows below: memory never
+    // touched takes no room, and the rows are a few pages of the 1.6 MB. A
+    // later run first clears whatever was written since.
+    static_assert(std::bit_cast<std::uint32_t>(TrainingKeineDaten) == 0);
+    static bool geschrieben = false;
+    if (geschrieben) {
+        for (auto& trainer : TrainingTabelle)
+            for (auto& alter : trainer) std::fill(std::begin(alter), std::end(alter), TrainingKeineDaten);
+    }
+    geschrieben = true;
 
     // Trainer 20
     Reihe(20, 17).lauf(0, 99, 0);

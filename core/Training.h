@@ -15,7 +15,8 @@ inline constexpr int TrainingSkills = 100;         // index 0..99
 inline constexpr float TrainingNichtsMehr = -1.0f;  // the player has reached the trainer's skill
 inline constexpr float TrainingKeineDaten = 0.0f;   // no chance known for this constellation
 
-// [trainer skill][age][skill value]. All zero until FuelleTrainingTabelle runs.
+// [trainer skill][age][skill value]. All zero until FuelleTrainingTabelle
+// first runs; nothing else writes it before then.
 extern float TrainingTabelle[TrainingTrainerSkills][TrainingAlter][TrainingSkills];
 
 // Writes the fixed base chances. Every run writes the same values, so calling

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
@@ -392,9 +393,18 @@ void TRadioGroup::Arrange()
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable without a completer. setEditable(true) would build a completer
+    // only for it to be dropped here, and the drop-down list before it is
+    // needed; a line edit that already has a (passing) completer gets none.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    {
+        QCompleter platzhalter;
+        edit->setCompleter(&platzhalter);
+        setLineEdit(edit);
+        edit->setCompleter(nullptr);
+    }
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     // The combo box would otherwise pick a case-insensitive match on Return or
     // when the focus leaves; only an exact match of typed text selects here.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

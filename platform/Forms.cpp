@@ -35,6 +35,24 @@ QFont Fensterschrift()
     return schrift;
 }
 
+// A control's own font: the window font in another pixel size (0 keeps it)
+// and style. Every control with the same one shares one font object, so its
+// glyphs and metrics are looked up once.
+QFont Schrift(int pixel, bool fett, bool unterstrichen)
+{
+    static QHash<int, QFont> schriften;
+    const int schluessel = pixel * 4 + (fett ? 2 : 0) + (unterstrichen ? 1 : 0);
+    auto it = schriften.find(schluessel);
+    if (it == schriften.end()) {
+        QFont schrift = Fensterschrift();
+        if (pixel > 0) schrift.setPixelSize(pixel);
+        schrift.setBold(fett);
+        schrift.setUnderline(unterstrichen);
+        it = schriften.insert(schluessel, schrift);
+    }
+    return *it;
+}
+
 void ZeigeFehler(const QString& text) noexcept
 {
     try {
@@ -183,7 +201,21 @@ void TApplication::ShowException(const Exception& exception)
     ZeigeUndKehreZurueck(box);
 }
 
-TForm::TForm(TApplication* /*owner*/) : QDialog(nullptr) {}
+TForm::TForm(TApplication* /*owner*/) : QDialog(nullptr)
+{
+    // The common look is set before the layout adds any control, so the
+    // controls take it over as they are made instead of each being told again.
+    GibFensterAussehen();
+}
+
+void TForm::GibFensterAussehen()
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FarbeNachName(QStringLiteral("clNavy")));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(Fensterschrift());
+}
 
 void TForm::ApplyDesign()
 {
@@ -198,28 +230,18 @@ void TForm::ApplyDesign()
         flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, FarbeNachName(QStringLiteral("clNavy")));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    const QFont fensterschrift = Fensterschrift();
-    setFont(fensterschrift);
-
     for (QWidget* w : findChildren<QWidget*>()) {
         const QVariant farbe = w->property("fontColor");
         const QVariant hoehe = w->property("fontHeight");
         const QVariant stil = w->property("fontStyle");
         if (hoehe.isValid() || stil.isValid()) {
-            QFont schrift = fensterschrift;
-            if (hoehe.isValid()) schrift.setPixelSize(std::abs(hoehe.toInt()));
             const QString stile = stil.toString();
-            schrift.setBold(stile.contains(QStringLiteral("fsBold")));
-            schrift.setUnderline(stile.contains(QStringLiteral("fsUnderline")));
-            w->setFont(schrift);
+            w->setFont(Schrift(hoehe.isValid() ? std::abs(hoehe.toInt()) : 0, stile.contains(QStringLiteral("fsBold")),
+                               stile.contains(QStringLiteral("fsUnderline"))));
         }
         if (farbe.isValid()) SetzeTextfarbe(w, FarbeNachName(farbe.toString()));
     }
-    for (TLabel* label : findChildren<TLabel*>()) label->FitText();
+    // Labels are fitted to their texts when the window is first shown.
     OrdneTabfolge();
     // A drop-down box starts with no entry selected unless its layout says so.
     for (TComboBox* box : findChildren<TComboBox*>()) {
@@ -277,6 +299,8 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         if (!shownBefore_) {
+            // Only a window that is seen needs its labels measured.
+            for (TLabel* label : findChildren<TLabel*>()) label->FitText();
             // Centred on the screen at the first showing only.
             const QScreen* bildschirm = QGuiApplication::primaryScreen();
             const QRect frei = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);

@@ -103,8 +103,9 @@ public:
     virtual void FormClose() {}
 
 protected:
-    // Builds the controls from a generated layout and applies the common
-    // look, the controls' fonts and colours, and label auto-size.
+    // Builds the controls from a generated layout (in the common look, set
+    // before) and applies the controls' fonts and colours. Auto-size labels
+    // are fitted to their texts when the window is first shown.
     template <class Layout>
     void Gestalte(Layout& layout)
     {
@@ -119,6 +120,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void GibFensterAussehen();
     void OrdneTabfolge();
     QWidget* ErsterTabstopp() const;
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the program's pictures into resources/bilder (needs ImageMagick and
 # fonts-liberation). The results are committed; run this only to change them.
+# The program's own pictures are BMP: Qt reads them without an image plugin.
 set -euo pipefail
 cd "$(dirname "$0")/../resources/bilder"
 IM=/usr/bin/convert
@@ -23,12 +24,15 @@ $IM -size 128x127 xc:'#000080' \
     -font "$FONT" -pointsize 18 -fill '#000080' -annotate +44+56 'RI' \
     -type TrueColor BMP3:autorfoto.bmp
 
-# Application icon: 32 x 32, 16 colours, a ball on green.
+# Application icon: 32 x 32, 16 colours, a ball on green; the .ico is for
+# the Windows executable.
 $IM -size 32x32 xc:'#008000' \
     -fill '#ffffff' -stroke '#000000' -draw 'circle 16,16 16,3' \
     -fill '#000000' -stroke none -draw 'polygon 16,10 21,14 19,20 13,20 11,14' \
     -colors 16 -depth 4 mainicon.png
+$IM mainicon.png BMP3:mainicon.bmp
 $IM mainicon.png -colors 16 mainicon.ico
+rm -f mainicon.png
 
 # Information window icon: 32 x 32, 16 colours, an "i" on blue.
 $IM -size 32x32 xc:'#000080' \
@@ -36,7 +40,8 @@ $IM -size 32x32 xc:'#000080' \
     -font "$FONT" -pointsize 24 -fill '#000080' -annotate +12+25 'i' \
     -colors 16 -depth 4 info.png
 $IM info.png -colors 16 info.ico
-rm -f info.png
+$IM info.ico BMP3:info.bmp
+rm -f info.png info.ico
 
 # The desktop menu's icons (hicolor 48, 64, 128, 256 px): the application icon
 # drawn again at each size, same ball on green, in full colour. No time stamps,

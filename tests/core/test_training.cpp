@@ -260,4 +260,18 @@ TEST_F(TrainingBerechnung, indices_outside_the_table_find_no_data)
     }
 }
 
+// The first run writes only the rows with data; a later run also clears
+// whatever was written anywhere since, so every run leaves the same table.
+TEST_F(TrainingTabelleGefuellt, a_later_run_restores_cells_written_in_between)
+{
+    const float mitDaten = TrainingTabelle[20][17][0];
+    TrainingTabelle[0][0][0] = 5.0f;
+    TrainingTabelle[99][40][99] = -0.0f;
+    TrainingTabelle[20][17][0] = 7.0f;
+    FuelleTrainingTabelle();
+    EXPECT_EQ(TrainingTabelle[0][0][0], TrainingKeineDaten);
+    EXPECT_FALSE(std::signbit(TrainingTabelle[99][40][99]));  // -0 equals 0, but is not the marker
+    EXPECT_EQ(TrainingTabelle[20][17][0], mitDaten);
+}
+
 }  // namespace
