@@ -19,6 +19,10 @@ public:
     explicit Aufbaufenster(TApplication* owner) : TForm(owner)
     {
         resize(300, 200);
+        // First in the tab order, so the first focus lands here and neither
+        // box is drawn focused.
+        auto* feld = new TEdit(this);
+        feld->setGeometry(8, 120, 60, 21);
         combo = new TComboBox(this);
         combo->setGeometry(8, 8, 120, 21);
         vergleich = new QComboBox(this);
