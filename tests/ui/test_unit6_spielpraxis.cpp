@@ -11,7 +11,6 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        SpielpraxisZustand = TSpielpraxisZustand{};
         Spielpraxis->show();
         QApplication::processEvents();
         ziel = Element<TEdit>(Spielpraxis, "Edit1");
