@@ -6,6 +6,7 @@ BUILD ?= build
 JOBS ?= 2
 
 .PHONY: run test deps build build-test package pictures test-sanitize fuzz bench
+.PHONY: web serve test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +34,7 @@ pictures: deps
 test: build-test
 	cd $(BUILD)-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory test-sanitize fuzz
+	$(MAKE) --no-print-directory test-web
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "sanitize", folder build-sanitize); tests/sanitizer/lsan.supp lists
@@ -60,3 +62,21 @@ bench: deps
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
 	$(BUILD)-bench/handler_bench
+
+# The page: one self-contained $(BUILD)-web/ri-razave.html, built with
+# Debian's emscripten (its optimizer finds acorn only through NODE_PATH).
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(BUILD)-web -G Ninja >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(BUILD)-web -j$(JOBS)
+
+# The page on http://127.0.0.1:8000/ri-razave.html for development.
+serve: web
+	cd $(BUILD)-web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
+
+# The page in headless Chromium, driven through WebDriver (web/tests).
+test-web: web
+	web/tests/run.sh $(BUILD)-web/ri-razave.html
+
+# File size, load-to-clickable and handler times of the page.
+bench-web: web
+	/usr/bin/python3 web/tests/bench_web.py $(BUILD)-web/ri-razave.html

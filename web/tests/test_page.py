@@ -1,0 +1,222 @@
+"""The page's tests: worked cases of every window (shared with the desktop),
+no network request, keyboard, accessibility, and a seeded soak.
+
+    /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
+"""
+import os
+import random
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from seite import HIER, KNOPF, Seite, faelle  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
+AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
+
+
+class SeitenTest(unittest.TestCase):
+    sprache = "de-DE"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.s = Seite(SEITE, cls.sprache)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.s.beende()
+
+    def setUp(self):
+        self.s.lade()
+        self.s.d.get_log("browser")
+
+    def tearDown(self):
+        self.assertEqual(self.s.konsolenfehler(), [])
+
+
+class WorkedCases(SeitenTest):
+    """Every case of tests/faelle/fenster.json in its language."""
+
+    def spiele(self, fall):
+        s = self.s
+        s.lade()
+        s.oeffne(fall["fenster"])
+        for nummer, schritt in enumerate(fall["schritte"], 1):
+            with self.subTest(fall=fall["name"], schritt=nummer):
+                if "erwarte" in schritt:
+                    for name, text in schritt["erwarte"].items():
+                        self.assertEqual(s.gezeigt(name), text, name)
+                    continue
+                if "tippe" in schritt:
+                    s.tippe(schritt["tippe"], schritt["text"])
+                elif "klicke" in schritt:
+                    s.element(schritt["klicke"]).click()
+                elif "taste" in schritt:
+                    s.element(schritt["taste"]).send_keys(Keys.ENTER)
+                elif "waehle" in schritt:
+                    s.waehle(schritt["waehle"], schritt["eintrag"])
+                elif "schliesse" in schritt:
+                    s.schliesse()
+                    self.assertFalse(s.offen(fall["fenster"]))
+                elif "oeffne" in schritt:
+                    s.oeffne(fall["fenster"])
+                erwartet = schritt.get("box", [])
+                gesehen = s.beantworte(len(erwartet))
+                for box, soll in zip(gesehen, erwartet):
+                    self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
+                    self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
+                self.assertEqual(s.boxen(), [], "unexpected box")
+
+    def test_cases_in_german(self):
+        for fall in faelle():
+            if fall.get("trenner", ",") == ",":
+                self.spiele(fall)
+
+
+class WorkedCasesEnglish(WorkedCases):
+    sprache = "en-US"
+
+    def test_cases_in_german(self):
+        pass
+
+    def test_cases_with_a_dot(self):
+        for fall in faelle():
+            if fall.get("trenner") == ".":
+                self.spiele(fall)
+
+
+class Loading(SeitenTest):
+    def test_from_file_no_network_request(self):
+        self.s.d.get_log("performance")
+        self.s.lade()
+        for fenster in KNOPF:
+            self.s.oeffne(fenster)
+            self.s.schliesse()
+        fremd = [u for u in self.s.anfragen() if not u.startswith(("file:", "data:", "blob:"))]
+        self.assertEqual(fremd, [])
+
+    def test_closing_hides_and_keeps_the_main_menu(self):
+        s = self.s
+        s.oeffne("Physiotherapie")
+        s.schliesse()
+        self.assertFalse(s.offen("Physiotherapie"))
+        self.assertTrue(s.offen("Hauptprogramm"))
+
+
+class Keyboard(SeitenTest):
+    def test_nmr_first_focus_tab_order_enter_and_escape(self):
+        s = self.s
+        s.oeffne("NMR_Strafe")
+        self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
+        s.tippe("Edit1", "123")
+        s.element("Edit1").send_keys(Keys.ENTER)
+        self.assertEqual(s.gezeigt("Label12"), "246")
+        self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
+        s.element("Edit1").send_keys(Keys.TAB)
+        self.assertEqual(s.fokus(), "NMR_Strafe-Button1")
+        s.element("Button1").send_keys(Keys.ESCAPE)
+        s.element("Button1").send_keys(Keys.ESCAPE)
+        self.assertTrue(s.offen("NMR_Strafe"))
+
+    def test_training_enter_clicks_nothing(self):
+        s = self.s
+        s.oeffne("Training")
+        s.waehle("ComboBox1", 2)
+        s.waehle("ComboBox2", 1)
+        s.waehle("ComboBox3", 49)
+        s.element("ComboBox3").send_keys(Keys.ENTER)
+        self.assertEqual(s.gezeigt("Edit1"), "")
+        s.element("Button1").send_keys(Keys.ENTER)
+        self.assertEqual(s.gezeigt("Edit1"), "95,04")
+
+    def test_spezialpruefung_tab_runs_through_the_value_boxes_in_their_order(self):
+        s = self.s
+        s.oeffne("Spezialpruefung")
+        s.element("ComboBox2").click()
+        reihe = [s.fokus()]
+        for _ in range(4):
+            s.d.switch_to.active_element.send_keys(Keys.TAB)
+            reihe.append(s.fokus())
+        self.assertEqual(reihe, ["Spezialpruefung-" + n for n in
+                                 ("ComboBox2", "ComboBox4", "ComboBox3", "ComboBox1", "Button1")])
+
+
+class Accessibility(SeitenTest):
+    def test_axe_finds_nothing_serious_in_any_window(self):
+        if not os.path.exists(AXE):
+            self.fail("axe-core is missing: run `npm ci` in web/")
+        with open(AXE, encoding="utf-8") as f:
+            axe = f.read()
+        s = self.s
+        s.d.execute_script(axe)
+        for fenster in ["Hauptprogramm"] + list(KNOPF):
+            with self.subTest(fenster=fenster):
+                if fenster != "Hauptprogramm":
+                    s.oeffne(fenster)
+                try:
+                    ergebnis = s.d.execute_async_script(
+                        "var fertig = arguments[arguments.length - 1];"
+                        "axe.run(document.getElementById(arguments[0])).then(function (r) {"
+                        "  fertig(r.violations.filter(function (v) {"
+                        "    return v.impact === 'serious' || v.impact === 'critical'; })"
+                        "  .map(function (v) { return v.id + ': ' + v.nodes.map(function (n) {"
+                        "    return n.target.join(' '); }).join(', '); })); });", fenster)
+                finally:
+                    if fenster != "Hauptprogramm":
+                        s.schliesse()
+                self.assertEqual(ergebnis, [])
+
+
+class Soak(SeitenTest):
+    """Seeded random typing, clicks and picks through every window; every box
+    is answered. Reproduce with RZ_SOAK_SEED."""
+
+    def test_random_actions_never_abort_or_log_an_error(self):
+        s = self.s
+        seed = int(os.environ.get("RZ_SOAK_SEED", "12"))
+        aktionen = int(os.environ.get("RZ_SOAK_AKTIONEN", "2000"))
+        zufall = random.Random(seed)
+        zeichen = "0123456789-+$xX ,.aé"
+        getan = 0
+        while getan < aktionen:
+            fenster = zufall.choice(list(KNOPF))
+            s.oeffne(fenster)
+            controls = s.d.execute_script(
+                "return Array.from(document.getElementById(arguments[0]).querySelectorAll('.rz-client input, "
+                ".rz-client button')).filter(function (e) { return !e.disabled && e.offsetParent !== null; })"
+                ".map(function (e) { return e.id; });", fenster)
+            for _ in range(zufall.randint(5, 40)):
+                if not controls:
+                    break
+                ziel = s.d.find_element(By.ID, zufall.choice(controls))
+                if not ziel.is_displayed() or not ziel.is_enabled():
+                    continue
+                art = ziel.get_attribute("type")
+                try:
+                    if art == "text" and not ziel.get_attribute("readonly"):
+                        if zufall.random() < 0.5:
+                            ziel.send_keys(Keys.CONTROL, "a")
+                            ziel.send_keys(Keys.DELETE)
+                        ziel.send_keys("".join(zufall.choice(zeichen) for _ in range(zufall.randint(1, 6))))
+                        if zufall.random() < 0.3:
+                            ziel.send_keys(Keys.ENTER)
+                    else:
+                        ziel.click()
+                finally:
+                    while s.boxen():
+                        s.beantworte(1)
+                getan += 1
+            if s.offen(fenster):
+                s.schliesse()
+        self.assertEqual(s.konsolenfehler(), [])
+        # Still alive and still computing.
+        s.oeffne("NMR_Strafe")
+        s.tippe("Edit1", "123")
+        s.element("Button1").click()
+        self.assertEqual(s.gezeigt("Label12"), "246")
+
+
+if __name__ == "__main__":
+    unittest.main()
