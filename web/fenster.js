@@ -8,6 +8,14 @@ var RZ = (function () {
   var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox'];
   var fenster = [];   // windows: {name, dialog, client, el: {name: control}, def, zuletzt}
   var el = [];        // controls by number: {k, dom, feld, items, f}
+  var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
+
+  // Runs C++ for an event, unless a box is open: a handler waits for its box,
+  // and no other event may run meanwhile (a box is modal even to events sent
+  // by script).
+  function rufe(funktion, wert) {
+    if (boxen === 0) funktion(wert);
+  }
 
   function neu(tag, klasse, eltern) {
     var e = document.createElement(tag);
@@ -103,7 +111,7 @@ var RZ = (function () {
             w2.feld.addEventListener('change', function () {
               if (!w2.feld.checked || x.index === i) return;
               x.index = i;
-              if (x.handler !== undefined) Module._rz_ereignis(x.handler);
+              if (x.handler !== undefined) rufe(Module._rz_ereignis, x.handler);
             });
             x.knoepfe.push(w2.feld);
           });
@@ -169,7 +177,7 @@ var RZ = (function () {
       client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
       var zu = neu('button', 'rz-zu', dialog);
       zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
-      zu.addEventListener('click', function () { Module._rz_schliessen(nr); });
+      zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
       f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
 
       // Children of a group box lie inside it, in the group's place.
@@ -253,9 +261,9 @@ var RZ = (function () {
     },
     ereignis: function (n, h) {
       var x = el[n];
-      if (x.k === 'TComboBox') x.feld.addEventListener('input', function () { Module._rz_ereignis(h); });
+      if (x.k === 'TComboBox') x.feld.addEventListener('input', function () { rufe(Module._rz_ereignis, h); });
       else if (x.k === 'TRadioGroup') x.handler = h;
-      else x.feld.addEventListener('click', function () { Module._rz_ereignis(h); });
+      else x.feld.addEventListener('click', function () { rufe(Module._rz_ereignis, h); });
     },
     dezimaltrenner: function () {
       try {
@@ -283,7 +291,8 @@ var RZ = (function () {
         p.id = id + '-text'; p.textContent = text;
         var ok = neu('button', 'rz-ok', box);
         ok.type = 'button'; ok.textContent = 'OK';
-        box.addEventListener('close', function () { box.remove(); fertig(); });
+        boxen++;
+        box.addEventListener('close', function () { boxen--; box.remove(); fertig(); });
         ok.addEventListener('click', function () { box.close(); });
         box.showModal();
         ok.focus();

@@ -117,7 +117,8 @@ class Seite:
                 "rolle": box.get_attribute("role"),
             })
             box.find_element(By.CSS_SELECTOR, "button").click()
-            self.warte(lambda: box not in self.boxen())
+            # Gone once its close event has run and the handler goes on.
+            self.warte(lambda: not self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
         return gesehen
 
     def fokus(self):

@@ -4,7 +4,6 @@ no network request, keyboard, accessibility, and a seeded soak.
     /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
 """
 import os
-import random
 import sys
 import unittest
 
@@ -170,46 +169,20 @@ class Accessibility(SeitenTest):
 
 
 class Soak(SeitenTest):
-    """Seeded random typing, clicks and picks through every window; every box
-    is answered. Reproduce with RZ_SOAK_SEED."""
+    """Seeded random typing, clicks and picks through every window, inside the
+    page (soak.js); every box is answered. RZ_SOAK_SEED reproduces a run."""
 
     def test_random_actions_never_abort_or_log_an_error(self):
         s = self.s
         seed = int(os.environ.get("RZ_SOAK_SEED", "12"))
-        aktionen = int(os.environ.get("RZ_SOAK_AKTIONEN", "2000"))
-        zufall = random.Random(seed)
-        zeichen = "0123456789-+$xX ,.aé"
-        getan = 0
-        while getan < aktionen:
-            fenster = zufall.choice(list(KNOPF))
-            s.oeffne(fenster)
-            controls = s.d.execute_script(
-                "return Array.from(document.getElementById(arguments[0]).querySelectorAll('.rz-client input, "
-                ".rz-client button')).filter(function (e) { return !e.disabled && e.offsetParent !== null; })"
-                ".map(function (e) { return e.id; });", fenster)
-            for _ in range(zufall.randint(5, 40)):
-                if not controls:
-                    break
-                ziel = s.d.find_element(By.ID, zufall.choice(controls))
-                if not ziel.is_displayed() or not ziel.is_enabled():
-                    continue
-                art = ziel.get_attribute("type")
-                try:
-                    if art == "text" and not ziel.get_attribute("readonly"):
-                        if zufall.random() < 0.5:
-                            ziel.send_keys(Keys.CONTROL, "a")
-                            ziel.send_keys(Keys.DELETE)
-                        ziel.send_keys("".join(zufall.choice(zeichen) for _ in range(zufall.randint(1, 6))))
-                        if zufall.random() < 0.3:
-                            ziel.send_keys(Keys.ENTER)
-                    else:
-                        ziel.click()
-                finally:
-                    while s.boxen():
-                        s.beantworte(1)
-                getan += 1
-            if s.offen(fenster):
-                s.schliesse()
+        aktionen = int(os.environ.get("RZ_SOAK_AKTIONEN", "3000"))
+        with open(os.path.join(HIER, "soak.js"), encoding="utf-8") as f:
+            soak = f.read()
+        s.d.set_script_timeout(300)
+        ergebnis = s.d.execute_async_script(soak, seed, aktionen)
+        self.assertNotIn("fehler", ergebnis, "seed %d" % seed)
+        self.assertEqual(ergebnis["getan"], aktionen)
+        self.assertGreater(ergebnis["boxen"], 0)
         self.assertEqual(s.konsolenfehler(), [])
         # Still alive and still computing.
         s.oeffne("NMR_Strafe")
