@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= 2
 
 .PHONY: run test deps build build-test package pictures test-sanitize fuzz bench
-.PHONY: web serve test-web bench-web
+.PHONY: web serve test-web bench-web picture-web
 
 deps:
 	@scripts/install-deps.sh
@@ -80,3 +80,7 @@ test-web: web
 # File size, load-to-clickable and handler times of the page.
 bench-web: web
 	/usr/bin/python3 web/tests/bench_web.py $(BUILD)-web/ri-razave.html
+
+# The README's picture of the page, docs/Seite.png.
+picture-web: web
+	/usr/bin/python3 web/tests/bild.py $(BUILD)-web/ri-razave.html docs/Seite.png

@@ -209,6 +209,8 @@ var RZ = (function () {
         f.dialog.show();
         f.zu.hidden = true;
         document.title = f.titel;
+        // Drawn and clickable after the next frame: the mark the benchmark reads.
+        requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
       } else if (!f.dialog.open) {
         f.dialog.showModal();
       }
@@ -322,7 +324,7 @@ var RZ = (function () {
 
   // On a narrow screen the window's fixed layout shrinks as a whole.
   function passe(f) {
-    var platz = Math.max(100, (document.documentElement.clientWidth || window.innerWidth) - 16);
+    var platz = Math.max(100, (document.documentElement.clientWidth || window.innerWidth) - 20);
     var k = Math.min(1, platz / f.breite);
     f.client.style.transform = k < 1 ? 'scale(' + k + ')' : '';
     f.huelle.style.width = Math.floor(f.breite * k) + 'px';

@@ -24,7 +24,7 @@ CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background
             "--disable-component-update", "--disable-sync", "--no-first-run"]
 
 
-def browser(sprache="de-DE", breite=1000, hoehe=800):
+def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
     o = webdriver.ChromeOptions()
     for a in CHROMIUM:
         o.add_argument(a)
@@ -33,6 +33,9 @@ def browser(sprache="de-DE", breite=1000, hoehe=800):
     o.add_argument("--lang=" + sprache)
     o.add_experimental_option("prefs", {"intl.accept_languages": sprache})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    if telefon:
+        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": telefon, "height": 740,
+                                                                         "pixelRatio": 2}})
     o.binary_location = "/usr/bin/chromium"
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
 

@@ -104,6 +104,28 @@ class Loading(SeitenTest):
         self.assertTrue(s.offen("Hauptprogramm"))
 
 
+class NarrowScreen(SeitenTest):
+    """On a phone each window shrinks as a whole: nothing reflows or is cut."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.s = Seite(SEITE, telefon=360)
+
+    def test_every_window_fits_the_width_unchanged_inside(self):
+        s = self.s
+        for fenster in KNOPF:
+            with self.subTest(fenster=fenster):
+                s.oeffne(fenster)
+                masse = s.d.execute_script(
+                    "var d = document.getElementById(arguments[0]), c = d.querySelector('.rz-client');"
+                    "var r = c.getBoundingClientRect();"
+                    "return [d.scrollWidth <= d.clientWidth, r.right <= document.documentElement.clientWidth,"
+                    "        c.offsetWidth, r.width < c.offsetWidth];", fenster)
+                s.schliesse()
+                self.assertEqual(masse[0:2], [True, True])
+                self.assertTrue(masse[3], "scaled down")
+
+
 class Keyboard(SeitenTest):
     def test_nmr_first_focus_tab_order_enter_and_escape(self):
         s = self.s
