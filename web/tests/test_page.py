@@ -35,8 +35,8 @@ class SeitenTest(unittest.TestCase):
         self.assertEqual(self.s.konsolenfehler(), [])
 
 
-class WorkedCases(SeitenTest):
-    """Every case of tests/faelle/fenster.json in its language."""
+class Faelle:
+    """Plays the cases of tests/faelle/fenster.json, as the desktop's tests do."""
 
     def spiele(self, fall):
         s = self.s
@@ -68,17 +68,20 @@ class WorkedCases(SeitenTest):
                     self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
                 self.assertEqual(s.boxen(), [], "unexpected box")
 
+
+
+class WorkedCases(Faelle, SeitenTest):
+    """Every case with a "," or no separator, in a German browser."""
+
     def test_cases_in_german(self):
         for fall in faelle():
             if fall.get("trenner", ",") == ",":
                 self.spiele(fall)
 
 
-class WorkedCasesEnglish(WorkedCases):
+class WorkedCasesEnglish(Faelle, SeitenTest):
+    """The cases with a ".", in an English browser."""
     sprache = "en-US"
-
-    def test_cases_in_german(self):
-        pass
 
     def test_cases_with_a_dot(self):
         for fall in faelle():
@@ -93,7 +96,9 @@ class Loading(SeitenTest):
         for fenster in KNOPF:
             self.s.oeffne(fenster)
             self.s.schliesse()
-        fremd = [u for u in self.s.anfragen() if not u.startswith(("file:", "data:", "blob:"))]
+        anfragen = self.s.anfragen()
+        self.assertIn(self.s.url, anfragen, "the log sees the page's own load")
+        fremd = [u for u in anfragen if not u.startswith(("file:", "data:", "blob:"))]
         self.assertEqual(fremd, [])
 
     def test_closing_hides_and_keeps_the_main_menu(self):
