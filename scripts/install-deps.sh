@@ -12,7 +12,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     python3-pyatspi at-spi2-core dbus-daemon
     clang libclang-rt-14-dev libbenchmark-dev
-    python3 ninja-build emscripten node-acorn chromium chromium-driver python3-selenium npm
+    python3 ninja-build emscripten node-acorn chromium chromium-driver python3-selenium
 )
 
 missing=()
