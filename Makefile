@@ -14,7 +14,7 @@ deps = @scripts/install-deps.sh
 runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
 .PHONY: run build package check build-test configure-test test test-sanitize fuzz \
-        format format-check pictures bench
+        format format-check pictures bench web serve test-web bench-web picture-web
 
 run: build
 	./build/app/ri-razave
@@ -40,12 +40,13 @@ build-test: configure-test
 check: build-test
 	ctest --preset default -j$(JOBS)
 
-# Everything: the normal suite, the sanitizer suite, a bounded fuzz run and
-# the format check, one after the other.
+# Everything: the normal suite, the sanitizer suite, a bounded fuzz run, the
+# page in headless Chromium and the format check, one after the other.
 test:
 	@$(MAKE) check
 	@$(MAKE) test-sanitize
 	@$(MAKE) fuzz
+	@$(MAKE) test-web
 	@$(MAKE) format-check
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -94,3 +95,26 @@ bench:
 	$(call runtime,build-bench/runtime) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
 	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen build-bench/handler_bench
+
+# The page: one self-contained build-web/ri-razave.html, built with Debian's
+# emscripten (its optimizer finds acorn only through NODE_PATH).
+web:
+	$(deps) run web
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -G Ninja >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j$(JOBS)
+
+# The page on http://127.0.0.1:8000/ri-razave.html for development.
+serve: web
+	cd build-web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
+
+# The page in headless Chromium, driven through WebDriver (web/tests).
+test-web: web
+	web/tests/run.sh build-web/ri-razave.html
+
+# File size, load-to-clickable and handler times of the page.
+bench-web: web
+	/usr/bin/python3 web/tests/bench_web.py build-web/ri-razave.html
+
+# The README's picture of the page, docs/Seite.png.
+picture-web: web
+	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs/Seite.png

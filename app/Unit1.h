@@ -1,33 +1,27 @@
 #pragma once
 
-#include "platform/Forms.h"
-
-#include <memory>
-
-namespace Ui {
-class Hauptprogramm;
-}
+#include "platform/Fenster.h"
 
 // The main menu: one button per window, and "Beenden".
-class THauptprogramm final : public TForm {
-    Q_OBJECT
+class THauptprogramm final : public rz::Fenster {
 public:
     explicit THauptprogramm(TApplication* owner);
-    ~THauptprogramm() override;
 
-    void Button1Click(TObject* Sender);
-    void Button2Click(TObject* Sender);
-    void Button3Click(TObject* Sender);
-    void Button4Click(TObject* Sender);
-    void Button5Click(TObject* Sender);
-    void Button6Click(TObject* Sender);
-    void Button7Click(TObject* Sender);
-    void Button8Click(TObject* Sender);
-    void Button9Click(TObject* Sender);
-    void Button10Click(TObject* Sender);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
 
 private:
-    std::unique_ptr<Ui::Hauptprogramm> ui;
+    rz::Button Button1{*this, "Button1"}, Button2{*this, "Button2"}, Button3{*this, "Button3"},
+        Button4{*this, "Button4"}, Button5{*this, "Button5"}, Button6{*this, "Button6"}, Button7{*this, "Button7"},
+        Button8{*this, "Button8"}, Button9{*this, "Button9"}, Button10{*this, "Button10"};
 };
 
 extern THauptprogramm* Hauptprogramm;

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "platform/Forms.h"
-
-#include <memory>
-
-namespace Ui {
-class info;
-}
+#include "platform/Fenster.h"
 
 // About the program: texts and a picture only.
-class Tinfo final : public TForm {
-    Q_OBJECT
+class Tinfo final : public rz::Fenster {
 public:
     explicit Tinfo(TApplication* owner);
-    ~Tinfo() override;
-
-private:
-    std::unique_ptr<Ui::info> ui;
 };
 
 extern Tinfo* info;

@@ -90,32 +90,32 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
 void RegistriereAlle()
 {
     Registriere("NMR_Strafe.Button1Click", NMR_Strafe, [] { Text(NMR_Strafe, "Edit1", "50000"); },
-                [] { NMR_Strafe->Button1Click(NMR_Strafe); });
+                [] { NMR_Strafe->Button1Click(); });
     Registriere("Physiotherapie.Button1Click", Physiotherapie, [] { Text(Physiotherapie, "Edit1", "75"); },
-                [] { Physiotherapie->Button1Click(Physiotherapie); });
+                [] { Physiotherapie->Button1Click(); });
     Registriere(
         "Eingespieltheit.Button1Click", Eingespieltheit,
         [] {
             for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
                 Text(Eingespieltheit, name, "12");
         },
-        [] { Eingespieltheit->Button1Click(Eingespieltheit); });
+        [] { Eingespieltheit->Button1Click(); });
     Registriere(
         "Erfahrung.Button1Click", Erfahrung,
         [] {
             Text(Erfahrung, "Edit1", "50");
             for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"}) Text(Erfahrung, name, "7");
         },
-        [] { Erfahrung->Button1Click(Erfahrung); });
+        [] { Erfahrung->Button1Click(); });
     // One ZAT step; after the 70th the window stays finished and each click
     // still computes a step.
     Registriere(
         "Spielpraxis.Button2Click", Spielpraxis,
         [] {
             Text(Spielpraxis, "Edit1", "70");
-            Spielpraxis->Button1Click(Spielpraxis);
+            Spielpraxis->Button1Click();
         },
-        [] { Spielpraxis->Button2Click(Spielpraxis); });
+        [] { Spielpraxis->Button2Click(); });
     Registriere(
         "Training.Button1Click", Training,
         [] {
@@ -124,7 +124,7 @@ void RegistriereAlle()
             Eintrag(Training, "ComboBox3", 55);  // skill 55
             Element<TRadioButton>(Training, "RadioButton2")->setChecked(true);
         },
-        [] { Training->Button1Click(Training); });
+        [] { Training->Button1Click(); });
     Registriere(
         "Spezialpruefung.Button1Click", Spezialpruefung,
         [] {
@@ -132,12 +132,12 @@ void RegistriereAlle()
             Eintrag(Spezialpruefung, "ComboBox2", 61);
             Eintrag(Spezialpruefung, "ComboBox3", 57);
             Eintrag(Spezialpruefung, "ComboBox4", 70);
-            Spezialpruefung->ComboBox1Change(Spezialpruefung);
-            Spezialpruefung->ComboBox2Change(Spezialpruefung);
-            Spezialpruefung->ComboBox3Change(Spezialpruefung);
-            Spezialpruefung->ComboBox4Change(Spezialpruefung);
+            Spezialpruefung->ComboBox1Change();
+            Spezialpruefung->ComboBox2Change();
+            Spezialpruefung->ComboBox3Change();
+            Spezialpruefung->ComboBox4Change();
         },
-        [] { Spezialpruefung->Button1Click(Spezialpruefung); });
+        [] { Spezialpruefung->Button1Click(); });
     Registriere(
         "Werbevertrag.BAuswertungClick", Werbevertrag,
         [] {
@@ -147,7 +147,7 @@ void RegistriereAlle()
             Text(Werbevertrag, "EAustore", "25");
             Text(Werbevertrag, "EStadiongroesse", "50000");
         },
-        [] { Werbevertrag->BAuswertungClick(Werbevertrag); });
+        [] { Werbevertrag->BAuswertungClick(); });
 
     benchmark::RegisterBenchmark("FuelleTrainingTabelle", [](benchmark::State& state) {
         for (auto _ : state) {

@@ -7,7 +7,7 @@ set -euo pipefail
 
 declare -A sets=(
     # Build and start the program.
-    [run]="g++ make cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation"
+    [run]="g++ make cmake ninja-build pkg-config python3 qt6-base-dev libgl-dev qt6-qpa-plugins fonts-liberation"
     # Build the Debian package and check it.
     [package]="dpkg-dev file lintian"
     # Every test: GoogleTest, the desktop and screen-reader tests (Xvfb, AT-SPI,
@@ -16,6 +16,9 @@ declare -A sets=(
     [test]="libgtest-dev xvfb xauth python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
     # The formatter, pinned to the version whose output the tree follows.
     [format]="clang-format-14"
+    # The page: emscripten (its optimizer needs acorn) and headless Chromium
+    # driven through WebDriver for the page's tests.
+    [web]="python3 emscripten node-acorn chromium chromium-driver python3-selenium"
 )
 
 if [ $# -eq 0 ]; then

@@ -1,14 +1,12 @@
 #include "ui/Unit10.h"
 
-#include "ui_Unit10.h"
-
-#include "platform/Conversions.h"
+#include "Formular_Unit10.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 TWerbevertrag* Werbevertrag = nullptr;
-TWerbevertragZustand WerbevertragZustand;
 
 namespace {
 
@@ -29,100 +27,91 @@ constexpr std::array<Erfolgseintrag, 6> Erfolgseintraege = {{
     {"Nichtabstieg", Saisonerfolg::nichtabstieg},
 }};
 
-std::int32_t Zahl(const TEdit* feld)
-{
-    return StrToInt(Ss(feld->text()));
-}
-
 }  // namespace
 
-TWerbevertrag::TWerbevertrag(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::Werbevertrag>())
+TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_Unit10)
 {
-    Gestalte(*ui);
-    WerbevertragZustand = TWerbevertragZustand{};
-    Connect(ui->BAuswertung, &QPushButton::clicked, this, &TWerbevertrag::BAuswertungClick);
-    Connect(ui->RGLigazugehorigkeit, &TRadioGroup::Click, this, &TWerbevertrag::RGLigazugehorigkeitClick);
-    Connect(ui->RGTeamanzahl, &TRadioGroup::Click, this, &TWerbevertrag::RGTeamanzahlClick);
-    Connect(ui->RGWerbevertragswahl, &TRadioGroup::Click, this, &TWerbevertrag::RGWerbevertragswahlClick);
-    Connect(ui->CoBTabellenplatz, &TComboBox::Change, this, &TWerbevertrag::CoBTabellenplatzChange);
-    Connect(ui->CoBErfolg, &TComboBox::Change, this, &TWerbevertrag::CoBErfolgChange);
+    BAuswertung.OnClick(this, &TWerbevertrag::BAuswertungClick);
+    RGLigazugehorigkeit.OnClick(this, &TWerbevertrag::RGLigazugehorigkeitClick);
+    RGTeamanzahl.OnClick(this, &TWerbevertrag::RGTeamanzahlClick);
+    RGWerbevertragswahl.OnClick(this, &TWerbevertrag::RGWerbevertragswahlClick);
+    CoBTabellenplatz.OnChange(this, &TWerbevertrag::CoBTabellenplatzChange);
+    CoBErfolg.OnChange(this, &TWerbevertrag::CoBErfolgChange);
 }
 
-TWerbevertrag::~TWerbevertrag() = default;
-
-void TWerbevertrag::BAuswertungClick(TObject* /*Sender*/)
+void TWerbevertrag::BAuswertungClick()
 {
     // Each field is stored as soon as it converts: a later field that does not
     // convert leaves the earlier ones stored and the results as they were.
-    WerbevertragEingabe& eingabe = WerbevertragZustand.eingabe;
-    eingabe.heimpunkte = Zahl(ui->EHeimpunkte);
-    eingabe.heimtore = Zahl(ui->EHeimtore);
-    eingabe.auswaertspunkte = Zahl(ui->EAuspunkte);
-    eingabe.auswaertstore = Zahl(ui->EAustore);
-    eingabe.stadiongroesse = Zahl(ui->EStadiongroesse);
+    WerbevertragEingabe& eingabe = Zustand.eingabe;
+    eingabe.heimpunkte = rz::Zahl(EHeimpunkte);
+    eingabe.heimtore = rz::Zahl(EHeimtore);
+    eingabe.auswaertspunkte = rz::Zahl(EAuspunkte);
+    eingabe.auswaertstore = rz::Zahl(EAustore);
+    eingabe.stadiongroesse = rz::Zahl(EStadiongroesse);
 
-    eingabe.auslastung = ui->RGStadionauslastung->ItemIndex();
-    eingabe.fairstesTeam = ui->CBFairTeam->Checked();
-    eingabe.torschuetzenkoenig = ui->CBTorschuetze->Checked();
-    eingabe.vorlagenkoenig = ui->CBVorlagen->Checked();
-    eingabe.liga = WerbevertragZustand.liga;
-    eingabe.teamanzahl = WerbevertragZustand.teamanzahl;
-    eingabe.vertrag = WerbevertragZustand.vertrag;
-    eingabe.tabellenplatz = WerbevertragZustand.tabellenplatz;
-    eingabe.saisonerfolg = WerbevertragZustand.saisonerfolg;
-    WerbevertragZustand.ergebnis = BerechneWerbevertrag(eingabe);
+    eingabe.auslastung = RGStadionauslastung.ItemIndex();
+    eingabe.fairstesTeam = CBFairTeam.Checked();
+    eingabe.torschuetzenkoenig = CBTorschuetze.Checked();
+    eingabe.vorlagenkoenig = CBVorlagen.Checked();
+    eingabe.liga = Zustand.liga;
+    eingabe.teamanzahl = Zustand.teamanzahl;
+    eingabe.vertrag = Zustand.vertrag;
+    eingabe.tabellenplatz = Zustand.tabellenplatz;
+    eingabe.saisonerfolg = Zustand.saisonerfolg;
+    Zustand.ergebnis = BerechneWerbevertrag(eingabe);
 
-    const WerbevertragErgebnis& e = WerbevertragZustand.ergebnis;
-    ui->LErfolgsp->SetCaption(FloatToStr(e.erfolgspraemie));
-    ui->LGrundp->SetCaption(IntToStr(e.grundpraemie));
-    ui->LFairTeamp->SetCaption(IntToStr(e.fairplaypraemie));
-    ui->LTorschutzenp->SetCaption(IntToStr(e.torschuetzenpraemie));
-    ui->LVorlagenp->SetCaption(IntToStr(e.vorlagenpraemie));
-    ui->LPunktep->SetCaption(FloatToStr(e.punktepraemie));
-    ui->LTorep->SetCaption(FloatToStr(e.torepraemie));
+    const WerbevertragErgebnis& e = Zustand.ergebnis;
+    LErfolgsp.SetCaption(FloatToStr(e.erfolgspraemie));
+    LGrundp.SetCaption(IntToStr(e.grundpraemie));
+    LFairTeamp.SetCaption(IntToStr(e.fairplaypraemie));
+    LTorschutzenp.SetCaption(IntToStr(e.torschuetzenpraemie));
+    LVorlagenp.SetCaption(IntToStr(e.vorlagenpraemie));
+    LPunktep.SetCaption(FloatToStr(e.punktepraemie));
+    LTorep.SetCaption(FloatToStr(e.torepraemie));
     // The whole euros may pass the 32-bit range for a large stadium.
-    ui->LAuslastungsp->SetCaption(IntToStr(GanzeEuro(e.auslastungspraemie)));
-    ui->LGesamtp->SetCaption(FloatToStr(e.gesamt));
+    LAuslastungsp.SetCaption(IntToStr(GanzeEuro(e.auslastungspraemie)));
+    LGesamtp.SetCaption(FloatToStr(e.gesamt));
 }
 
-void TWerbevertrag::RGLigazugehorigkeitClick(TObject* /*Sender*/)
+void TWerbevertrag::RGLigazugehorigkeitClick()
 {
-    WerbevertragZustand.liga = ui->RGLigazugehorigkeit->ItemIndex() + 1;
-    if (WerbevertragZustand.liga == 1) {
-        ui->CoBErfolg->SetItems({"Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "Nichtabstieg"});
+    Zustand.liga = RGLigazugehorigkeit.ItemIndex() + 1;
+    if (Zustand.liga == 1) {
+        CoBErfolg.SetItems({"Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "Nichtabstieg"});
     } else {
-        ui->CoBErfolg->SetItems({"Meister", "weiterer Aufsteiger", "Nichtabstieg"});
+        CoBErfolg.SetItems({"Meister", "weiterer Aufsteiger", "Nichtabstieg"});
     }
 }
 
-void TWerbevertrag::RGTeamanzahlClick(TObject* /*Sender*/)
+void TWerbevertrag::RGTeamanzahlClick()
 {
-    const int index = ui->RGTeamanzahl->ItemIndex();
+    const int index = RGTeamanzahl.ItemIndex();
     if (index < 0 || index >= static_cast<int>(Teamanzahlen.size())) return;
-    WerbevertragZustand.teamanzahl = Teamanzahlen[static_cast<std::size_t>(index)];
-    QStringList plaetze;
-    for (std::int32_t platz = 1; platz <= WerbevertragZustand.teamanzahl; ++platz) plaetze << Qs(IntToStr(platz));
-    ui->CoBTabellenplatz->SetItems(plaetze);
+    Zustand.teamanzahl = Teamanzahlen[static_cast<std::size_t>(index)];
+    std::vector<std::string> plaetze;
+    for (std::int32_t platz = 1; platz <= Zustand.teamanzahl; ++platz) plaetze.push_back(IntToStr(platz));
+    CoBTabellenplatz.SetItems(plaetze);
 }
 
-void TWerbevertrag::RGWerbevertragswahlClick(TObject* /*Sender*/)
+void TWerbevertrag::RGWerbevertragswahlClick()
 {
-    WerbevertragZustand.vertrag = ui->RGWerbevertragswahl->ItemIndex() + 1;
+    Zustand.vertrag = RGWerbevertragswahl.ItemIndex() + 1;
 }
 
-void TWerbevertrag::CoBTabellenplatzChange(TObject* /*Sender*/)
+void TWerbevertrag::CoBTabellenplatzChange()
 {
     // Typed text that equals no entry selects none; the empty text of no
     // selection then fails to convert.
-    WerbevertragZustand.tabellenplatz = StrToInt(Ss(ui->CoBTabellenplatz->SelectedText()));
+    Zustand.tabellenplatz = StrToInt(CoBTabellenplatz.SelectedText());
 }
 
-void TWerbevertrag::CoBErfolgChange(TObject* /*Sender*/)
+void TWerbevertrag::CoBErfolgChange()
 {
-    const std::string text = Ss(ui->CoBErfolg->SelectedText());
+    const std::string text = CoBErfolg.SelectedText();
     for (const Erfolgseintrag& eintrag : Erfolgseintraege) {
         if (text == eintrag.text) {
-            WerbevertragZustand.saisonerfolg = eintrag.code;
+            Zustand.saisonerfolg = eintrag.code;
             return;
         }
     }

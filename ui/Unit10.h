@@ -1,14 +1,9 @@
 #pragma once
 
 #include "core/Werbevertrag.h"
-#include "platform/Forms.h"
+#include "platform/Fenster.h"
 
 #include <cstdint>
-#include <memory>
-
-namespace Ui {
-class Werbevertrag;
-}
 
 // Kept for the whole run and set when the window is built: the choices behind
 // the radio groups and the two drop-down boxes, and the last evaluation's
@@ -24,26 +19,34 @@ struct TWerbevertragZustand {
     WerbevertragErgebnis ergebnis;
 };
 
-extern TWerbevertragZustand WerbevertragZustand;
-
 // The season income of an advertising contract: league, team count, contract,
 // expected points, goals, stadium, titles, position and success in; the eight
 // premiums and their total out.
-class TWerbevertrag final : public TForm {
-    Q_OBJECT
+class TWerbevertrag final : public rz::Fenster {
 public:
     explicit TWerbevertrag(TApplication* owner);
-    ~TWerbevertrag() override;
 
-    void BAuswertungClick(TObject* Sender);
-    void RGLigazugehorigkeitClick(TObject* Sender);
-    void RGTeamanzahlClick(TObject* Sender);
-    void RGWerbevertragswahlClick(TObject* Sender);
-    void CoBTabellenplatzChange(TObject* Sender);
-    void CoBErfolgChange(TObject* Sender);
+    void BAuswertungClick();
+    void RGLigazugehorigkeitClick();
+    void RGTeamanzahlClick();
+    void RGWerbevertragswahlClick();
+    void CoBTabellenplatzChange();
+    void CoBErfolgChange();
+
+    TWerbevertragZustand Zustand;
 
 private:
-    std::unique_ptr<Ui::Werbevertrag> ui;
+    rz::Edit EHeimpunkte{*this, "EHeimpunkte"}, EHeimtore{*this, "EHeimtore"}, EAuspunkte{*this, "EAuspunkte"},
+        EAustore{*this, "EAustore"}, EStadiongroesse{*this, "EStadiongroesse"};
+    rz::RadioGroup RGLigazugehorigkeit{*this, "RGLigazugehorigkeit"}, RGTeamanzahl{*this, "RGTeamanzahl"},
+        RGWerbevertragswahl{*this, "RGWerbevertragswahl"}, RGStadionauslastung{*this, "RGStadionauslastung"};
+    rz::CheckBox CBFairTeam{*this, "CBFairTeam"}, CBTorschuetze{*this, "CBTorschuetze"},
+        CBVorlagen{*this, "CBVorlagen"};
+    rz::ComboBox CoBTabellenplatz{*this, "CoBTabellenplatz"}, CoBErfolg{*this, "CoBErfolg"};
+    rz::Button BAuswertung{*this, "BAuswertung"};
+    rz::Label LErfolgsp{*this, "LErfolgsp"}, LGrundp{*this, "LGrundp"}, LFairTeamp{*this, "LFairTeamp"},
+        LTorschutzenp{*this, "LTorschutzenp"}, LVorlagenp{*this, "LVorlagenp"}, LPunktep{*this, "LPunktep"},
+        LTorep{*this, "LTorep"}, LAuslastungsp{*this, "LAuslastungsp"}, LGesamtp{*this, "LGesamtp"};
 };
 
 extern TWerbevertrag* Werbevertrag;

@@ -1,35 +1,29 @@
 #include "ui/Unit2.h"
 
-#include "ui_Unit2.h"
+#include "Formular_Unit2.h"
 
 #include "core/NMRStrafe.h"
-#include "platform/Conversions.h"
 
 TNMR_Strafe* NMR_Strafe = nullptr;
 
-TNMR_Strafe::TNMR_Strafe(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::NMR_Strafe>())
+TNMR_Strafe::TNMR_Strafe(TApplication* owner) : rz::Fenster(owner, Formular_Unit2)
 {
-    Gestalte(*ui);
-    Connect(ui->Button1, &QPushButton::clicked, this, &TNMR_Strafe::Button1Click);
+    Button1.OnClick(this, &TNMR_Strafe::Button1Click);
 }
 
-TNMR_Strafe::~TNMR_Strafe() = default;
-
-void TNMR_Strafe::Button1Click(TObject* /*Sender*/)
+void TNMR_Strafe::Button1Click()
 {
-    if (ui->Edit1->text().isEmpty()) return;
-    const NMRStrafeErgebnis ergebnis = BerechneNMRStrafe({StrToInt(Ss(ui->Edit1->text()))});
+    if (Edit1.Text().empty()) return;
+    const NMRStrafeErgebnis ergebnis = BerechneNMRStrafe({rz::Zahl(Edit1)});
 
-    // Fine and duration labels per kind of match, in the order they are written.
-    TLabel* const zeilen[NMRSpielarten][2] = {
-        {ui->Label12, ui->Label13}, {ui->Label14, ui->Label15}, {ui->Label16, ui->Label17},
-        {ui->Label18, ui->Label19}, {ui->Label20, ui->Label21},
+    rz::Label* const zeilen[NMRSpielarten][2] = {
+        {&Label12, &Label13}, {&Label14, &Label15}, {&Label16, &Label17}, {&Label18, &Label19}, {&Label20, &Label21},
     };
     switch (ergebnis.status) {
     case NMRStrafeStatus::zuKlein:
-        Application->MessageBox(QStringLiteral("Wenn Du wirklich ein solches Stadion hast dann tust Du mir leid ;)"),
-                                QStringLiteral("Eingabefehler oder zu kleines Stadion"), MB_OK);
-        ui->Edit1->setText(QStringLiteral("5"));
+        Application->MessageBox("Wenn Du wirklich ein solches Stadion hast dann tust Du mir leid ;)",
+                                "Eingabefehler oder zu kleines Stadion", MB_OK);
+        Edit1.SetText("5");
         return;
     case NMRStrafeStatus::zuGross:
         for (auto& zeile : zeilen) {
@@ -44,5 +38,5 @@ void TNMR_Strafe::Button1Click(TObject* /*Sender*/)
         }
         break;
     }
-    ui->Edit1->setFocus();
+    Edit1.SetFocus();
 }

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "platform/Forms.h"
-
-#include <memory>
-
-namespace Ui {
-class Physiotherapie;
-}
+#include "platform/Fenster.h"
 
 // The cost of a visit at the physiotherapist: fitness in, the cost in euros or
 // a remark out.
-class TPhysiotherapie final : public TForm {
-    Q_OBJECT
+class TPhysiotherapie final : public rz::Fenster {
 public:
     explicit TPhysiotherapie(TApplication* owner);
-    ~TPhysiotherapie() override;
 
-    void Button1Click(TObject* Sender);
+    void Button1Click();
 
 private:
-    std::unique_ptr<Ui::Physiotherapie> ui;
+    rz::Edit Edit1{*this, "Edit1"};
+    rz::Button Button1{*this, "Button1"};
+    rz::Label Label6{*this, "Label6"};
 };
 
 extern TPhysiotherapie* Physiotherapie;

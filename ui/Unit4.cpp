@@ -1,44 +1,30 @@
 #include "ui/Unit4.h"
 
-#include "ui_Unit4.h"
+#include "Formular_Unit4.h"
 
 #include "core/Eingespieltheit.h"
-#include "platform/Conversions.h"
 
 TEingespieltheit* Eingespieltheit = nullptr;
-TEingespieltheitZustand EingespieltheitZustand;
 
-TEingespieltheit::TEingespieltheit(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::Eingespieltheit>())
+TEingespieltheit::TEingespieltheit(TApplication* owner) : rz::Fenster(owner, Formular_Unit4)
 {
-    Gestalte(*ui);
-    Connect(ui->Button1, &QPushButton::clicked, this, &TEingespieltheit::Button1Click);
+    Button1.OnClick(this, &TEingespieltheit::Button1Click);
 }
 
-TEingespieltheit::~TEingespieltheit() = default;
-
-namespace {
-
-std::int32_t Anzahl(const TEdit* feld)
-{
-    return feld->text().isEmpty() ? 0 : StrToInt(Ss(feld->text()));
-}
-
-}  // namespace
-
-void TEingespieltheit::Button1Click(TObject* /*Sender*/)
+void TEingespieltheit::Button1Click()
 {
     // Every field is read the same way, in field order, so the result always
     // follows from what the window shows; an empty field counts 0.
-    EingespieltheitZustand.gekauft = Anzahl(ui->Edit1);
+    Zustand.gekauft = rz::ZahlOderNull(Edit1);
     EingespieltheitEingabe eingabe;
-    eingabe.geliehen = Anzahl(ui->Edit2);
-    eingabe.verkauft = Anzahl(ui->Edit3);
-    eingabe.verliehen = Anzahl(ui->Edit4);
-    eingabe.jugend = Anzahl(ui->Edit5);
-    eingabe.monate = Anzahl(ui->Edit6);
-    eingabe.gekauft = EingespieltheitZustand.gekauft;
+    eingabe.geliehen = rz::ZahlOderNull(Edit2);
+    eingabe.verkauft = rz::ZahlOderNull(Edit3);
+    eingabe.verliehen = rz::ZahlOderNull(Edit4);
+    eingabe.jugend = rz::ZahlOderNull(Edit5);
+    eingabe.monate = rz::ZahlOderNull(Edit6);
+    eingabe.gekauft = Zustand.gekauft;
 
     const EingespieltheitErgebnis ergebnis = BerechneEingespieltheit(eingabe);
-    ui->Edit7->setText(Qs(IntToStr(ergebnis.eingespieltheit)));
-    ui->Label13->SetCaption(IntToStr(ergebnis.abzug));
+    Edit7.SetText(IntToStr(ergebnis.eingespieltheit));
+    Label13.SetCaption(IntToStr(ergebnis.abzug));
 }

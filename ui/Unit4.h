@@ -1,33 +1,29 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/Fenster.h"
 
 #include <cstdint>
-#include <memory>
-
-namespace Ui {
-class Eingespieltheit;
-}
 
 // Kept for the whole run: the bought-players count most recently read.
 struct TEingespieltheitZustand {
     std::int32_t gekauft = 0;
 };
 
-extern TEingespieltheitZustand EingespieltheitZustand;
-
 // The hidden cohesion value of a team from six counts since its founding, and
 // the deduction on every skill that follows from it.
-class TEingespieltheit final : public TForm {
-    Q_OBJECT
+class TEingespieltheit final : public rz::Fenster {
 public:
     explicit TEingespieltheit(TApplication* owner);
-    ~TEingespieltheit() override;
 
-    void Button1Click(TObject* Sender);
+    void Button1Click();
+
+    TEingespieltheitZustand Zustand;
 
 private:
-    std::unique_ptr<Ui::Eingespieltheit> ui;
+    rz::Edit Edit1{*this, "Edit1"}, Edit2{*this, "Edit2"}, Edit3{*this, "Edit3"}, Edit4{*this, "Edit4"},
+        Edit5{*this, "Edit5"}, Edit6{*this, "Edit6"}, Edit7{*this, "Edit7"};
+    rz::Button Button1{*this, "Button1"};
+    rz::Label Label13{*this, "Label13"};
 };
 
 extern TEingespieltheit* Eingespieltheit;

@@ -1,23 +1,18 @@
 #include "ui/Unit8.h"
 
-#include "ui_Unit8.h"
+#include "Formular_Unit8.h"
 
 #include "core/Training.h"
-#include "platform/Conversions.h"
 
-#include <initializer_list>
-#include <ranges>
+#include <numeric>
+#include <vector>
 
 TTraining* Training = nullptr;
-TTrainingZustand TrainingZustand;
 
-TTraining::TTraining(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::Training>())
+TTraining::TTraining(TApplication* owner) : rz::Fenster(owner, Formular_Unit8)
 {
-    Gestalte(*ui);
-    Connect(ui->Button1, &QPushButton::clicked, this, &TTraining::Button1Click);
+    Button1.OnClick(this, &TTraining::Button1Click);
 }
-
-TTraining::~TTraining() = default;
 
 void TTraining::FormCreate()
 {
@@ -26,15 +21,22 @@ void TTraining::FormCreate()
 
 namespace {
 
+// The values from `von` to `bis`, both included.
+std::vector<std::int32_t> Werte(std::int32_t von, std::int32_t bis)
+{
+    std::vector<std::int32_t> werte(static_cast<std::size_t>(bis - von + 1));
+    std::iota(werte.begin(), werte.end(), von);
+    return werte;
+}
+
 // Only the selected entry counts, never text typed into the box: when its
 // text is one of `werte` in digits, `feld` takes that value, otherwise it
 // keeps the one of an earlier click.
-template <class Werte>
-void UebernimmAuswahl(const TComboBox* box, const Werte& werte, std::int32_t& feld)
+void UebernimmAuswahl(const rz::ComboBox& box, const std::vector<std::int32_t>& werte, std::int32_t& feld)
 {
-    const QString text = box->SelectedText();
+    const std::string text = box.SelectedText();
     for (const std::int32_t wert : werte) {
-        if (text == Qs(IntToStr(wert))) {
+        if (text == IntToStr(wert)) {
             feld = wert;
             return;
         }
@@ -43,31 +45,31 @@ void UebernimmAuswahl(const TComboBox* box, const Werte& werte, std::int32_t& fe
 
 }  // namespace
 
-void TTraining::Button1Click(TObject* /*Sender*/)
+void TTraining::Button1Click()
 {
-    ui->Label7->SetCaption("");
-    UebernimmAuswahl(ui->ComboBox1, std::initializer_list<std::int32_t>{20, 60, 99}, TrainingZustand.trainerSkill);
-    UebernimmAuswahl(ui->ComboBox2, std::views::iota(17, 33), TrainingZustand.alter);
-    UebernimmAuswahl(ui->ComboBox3, std::views::iota(0, 100), TrainingZustand.skill);
+    Label7.SetCaption("");
+    UebernimmAuswahl(ComboBox1, {20, 60, 99}, Zustand.trainerSkill);
+    UebernimmAuswahl(ComboBox2, Werte(17, 32), Zustand.alter);
+    UebernimmAuswahl(ComboBox3, Werte(0, 99), Zustand.skill);
 
     Einsatz einsatz = Einsatz::Kein;
-    if (ui->RadioButton1->Checked()) einsatz = Einsatz::Durchgehend;
-    else if (ui->RadioButton2->Checked()) einsatz = Einsatz::Teilweise;
-    else if (ui->RadioButton3->Checked()) einsatz = Einsatz::Bankdruecker;
+    if (RadioButton1.Checked()) einsatz = Einsatz::Durchgehend;
+    else if (RadioButton2.Checked()) einsatz = Einsatz::Teilweise;
+    else if (RadioButton3.Checked()) einsatz = Einsatz::Bankdruecker;
 
-    const TrainingErgebnis ergebnis = BerechneTraining(
-        {TrainingZustand.trainerSkill, TrainingZustand.alter, TrainingZustand.skill, einsatz});
+    const TrainingErgebnis ergebnis =
+        BerechneTraining({Zustand.trainerSkill, Zustand.alter, Zustand.skill, einsatz});
     switch (ergebnis.art) {
     case TrainingErgebnisArt::NichtsMehr:
-        ui->Label7->SetCaption("Der Trainer kann diesem Spieler nichts mehr beibringen!");
+        Label7.SetCaption("Der Trainer kann diesem Spieler nichts mehr beibringen!");
         return;
     case TrainingErgebnisArt::KeineDaten:
-        ui->Label7->SetCaption("Für diese Konstellation ist die Berechnung fehlgeschlagen.");
+        Label7.SetCaption("Für diese Konstellation ist die Berechnung fehlgeschlagen.");
         return;
     case TrainingErgebnisArt::Chance:
         break;
     }
     // The chance was read without a factor: say so.
-    if (einsatz == Einsatz::Kein) ui->RadioButton4->SetChecked(true);
-    ui->Edit1->setText(Qs(FloatToStrF(ergebnis.chance, ffFixed, 4, 2)));
+    if (einsatz == Einsatz::Kein) RadioButton4.SetChecked(true);
+    Edit1.SetText(FloatToStrF(ergebnis.chance, ffFixed, 4, 2));
 }

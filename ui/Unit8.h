@@ -1,13 +1,8 @@
 #pragma once
 
-#include "platform/Forms.h"
+#include "platform/Fenster.h"
 
 #include <cstdint>
-#include <memory>
-
-namespace Ui {
-class Training;
-}
 
 // Kept for the whole run: the last trainer skill, age and skill value that
 // were picked. A box without a selected entry leaves its value as it was.
@@ -17,21 +12,24 @@ struct TTrainingZustand {
     std::int32_t skill = 0;
 };
 
-extern TTrainingZustand TrainingZustand;
-
 // The chance that the next training raises a skill, by trainer skill, age,
 // skill value and match use.
-class TTraining final : public TForm {
-    Q_OBJECT
+class TTraining final : public rz::Fenster {
 public:
     explicit TTraining(TApplication* owner);
-    ~TTraining() override;
 
-    void Button1Click(TObject* Sender);
+    void Button1Click();
     void FormCreate() override;
 
+    TTrainingZustand Zustand;
+
 private:
-    std::unique_ptr<Ui::Training> ui;
+    rz::ComboBox ComboBox1{*this, "ComboBox1"}, ComboBox2{*this, "ComboBox2"}, ComboBox3{*this, "ComboBox3"};
+    rz::RadioButton RadioButton1{*this, "RadioButton1"}, RadioButton2{*this, "RadioButton2"},
+        RadioButton3{*this, "RadioButton3"}, RadioButton4{*this, "RadioButton4"};
+    rz::Button Button1{*this, "Button1"};
+    rz::Edit Edit1{*this, "Edit1"};
+    rz::Label Label7{*this, "Label7"};
 };
 
 extern TTraining* Training;

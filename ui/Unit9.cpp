@@ -1,6 +1,6 @@
 #include "ui/Unit9.h"
 
-#include "ui_Unit9.h"
+#include "Formular_Unit9.h"
 
 #include "core/Spezialpruefung.h"
 
@@ -8,62 +8,56 @@
 #include <string>
 
 TSpezialpruefung* Spezialpruefung = nullptr;
-TSpezialpruefungZustand SpezialpruefungZustand;
 
 namespace {
 
 // Only an entry of the list counts; typed text that selects none leaves the
 // earlier value in place.
-void UebernimmWert(const TComboBox* box, std::int32_t& wert)
+void UebernimmWert(const rz::ComboBox& box, std::int32_t& wert)
 {
-    if (const std::optional<std::int32_t> zahl = WertAusEintrag(Ss(box->SelectedText())))
-        wert = *zahl;
+    if (const std::optional<std::int32_t> zahl = WertAusEintrag(box.SelectedText())) wert = *zahl;
 }
 
 }  // namespace
 
-TSpezialpruefung::TSpezialpruefung(TApplication* owner) : TForm(owner), ui(std::make_unique<Ui::Spezialpruefung>())
+TSpezialpruefung::TSpezialpruefung(TApplication* owner) : rz::Fenster(owner, Formular_Unit9)
 {
-    Gestalte(*ui);
-    Connect(ui->ComboBox1, &TComboBox::Change, this, &TSpezialpruefung::ComboBox1Change);
-    Connect(ui->ComboBox2, &TComboBox::Change, this, &TSpezialpruefung::ComboBox2Change);
-    Connect(ui->ComboBox3, &TComboBox::Change, this, &TSpezialpruefung::ComboBox3Change);
-    Connect(ui->ComboBox4, &TComboBox::Change, this, &TSpezialpruefung::ComboBox4Change);
-    Connect(ui->Button1, &QPushButton::clicked, this, &TSpezialpruefung::Button1Click);
+    ComboBox1.OnChange(this, &TSpezialpruefung::ComboBox1Change);
+    ComboBox2.OnChange(this, &TSpezialpruefung::ComboBox2Change);
+    ComboBox3.OnChange(this, &TSpezialpruefung::ComboBox3Change);
+    ComboBox4.OnChange(this, &TSpezialpruefung::ComboBox4Change);
+    Button1.OnClick(this, &TSpezialpruefung::Button1Click);
 }
 
-TSpezialpruefung::~TSpezialpruefung() = default;
-
-void TSpezialpruefung::ComboBox1Change(TObject* /*Sender*/)
+void TSpezialpruefung::ComboBox1Change()
 {
-    const std::optional<std::int32_t> k = FaehigkeitNachName(Ss(ui->ComboBox1->SelectedText()));
+    const std::optional<std::int32_t> k = FaehigkeitNachName(ComboBox1.SelectedText());
     if (!k) return;
-    SpezialpruefungZustand.faehigkeit = *k;
+    Zustand.faehigkeit = *k;
     const SpezialFaehigkeit& faehigkeit = SpezialpruefungTabelleFaehigkeiten[*k];
-    ui->Label2->SetCaption(std::string(faehigkeit.fertigkeiten[0]));
-    ui->Label3->SetCaption(std::string(faehigkeit.fertigkeiten[1]));
-    ui->Label4->SetCaption(std::string(faehigkeit.fertigkeiten[2]));
+    Label2.SetCaption(std::string(faehigkeit.fertigkeiten[0]));
+    Label3.SetCaption(std::string(faehigkeit.fertigkeiten[1]));
+    Label4.SetCaption(std::string(faehigkeit.fertigkeiten[2]));
 }
 
-void TSpezialpruefung::ComboBox2Change(TObject* /*Sender*/)
+void TSpezialpruefung::ComboBox2Change()
 {
-    UebernimmWert(ui->ComboBox2, SpezialpruefungZustand.wert1);
+    UebernimmWert(ComboBox2, Zustand.wert1);
 }
 
-void TSpezialpruefung::ComboBox3Change(TObject* /*Sender*/)
+void TSpezialpruefung::ComboBox3Change()
 {
-    UebernimmWert(ui->ComboBox3, SpezialpruefungZustand.wert2);
+    UebernimmWert(ComboBox3, Zustand.wert2);
 }
 
-void TSpezialpruefung::ComboBox4Change(TObject* /*Sender*/)
+void TSpezialpruefung::ComboBox4Change()
 {
-    UebernimmWert(ui->ComboBox4, SpezialpruefungZustand.wert3);
+    UebernimmWert(ComboBox4, Zustand.wert3);
 }
 
-void TSpezialpruefung::Button1Click(TObject* /*Sender*/)
+void TSpezialpruefung::Button1Click()
 {
-    const SpezialpruefungErgebnis ergebnis = BerechneSpezialpruefung(
-        {SpezialpruefungZustand.faehigkeit, SpezialpruefungZustand.wert1, SpezialpruefungZustand.wert2,
-         SpezialpruefungZustand.wert3});
-    ui->Label5->SetCaption(ergebnis.satz);
+    const SpezialpruefungErgebnis ergebnis =
+        BerechneSpezialpruefung({Zustand.faehigkeit, Zustand.wert1, Zustand.wert2, Zustand.wert3});
+    Label5.SetCaption(ergebnis.satz);
 }

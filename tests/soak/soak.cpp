@@ -497,7 +497,7 @@ protected:
     // Each window's state within the ranges its rules give.
     void PruefeZustaende()
     {
-        const TSpielpraxisZustand& s = SpielpraxisZustand;
+        const TSpielpraxisZustand& s = Spielpraxis->Zustand;
         if (s.spielpraxis < 0 || s.spielpraxis > 100)
             Fehler(QStringLiteral("match practice %1 outside 0..100").arg(s.spielpraxis));
         auto* schritt = Spielpraxis->findChild<QWidget*>(QStringLiteral("Button2"));
@@ -519,7 +519,7 @@ protected:
             Fehler(QStringLiteral("match practice entry mode holds ZAT %1 and %2 %").arg(s.aktuellerZat).arg(s.spielpraxis));
         }
 
-        const TTrainingZustand& t = TrainingZustand;
+        const TTrainingZustand& t = Training->Zustand;
         const bool trainerOk = t.trainerSkill == 0 || t.trainerSkill == 20 || t.trainerSkill == 60 || t.trainerSkill == 99;
         const bool alterOk = t.alter == 0 || (t.alter >= 17 && t.alter <= 32);
         if (!trainerOk || !alterOk || t.skill < 0 || t.skill > 99 || t.skill >= TrainingSkills ||
@@ -530,7 +530,7 @@ protected:
         if (!chance.isEmpty() && (!format.match(chance).hasMatch() || chance.toDouble() < 9.34 || chance.toDouble() > 99.0))
             Fehler("training shows the chance " + chance);
 
-        const TWerbevertragZustand& w = WerbevertragZustand;
+        const TWerbevertragZustand& w = Werbevertrag->Zustand;
         const int erfolg = static_cast<int>(w.saisonerfolg);
         if (w.liga < 1 || w.liga > 3 || (w.teamanzahl != 10 && w.teamanzahl != 18 && w.teamanzahl != 20) ||
             w.vertrag < 1 || w.vertrag > 5 || w.tabellenplatz < 0 || w.tabellenplatz > 20 || erfolg < 0 || erfolg > 6)
@@ -559,7 +559,7 @@ protected:
                        .arg(w.teamanzahl)
                        .arg(w.vertrag));
 
-        const TSpezialpruefungZustand& p = SpezialpruefungZustand;
+        const TSpezialpruefungZustand& p = Spezialpruefung->Zustand;
         if (p.faehigkeit < 0 || p.faehigkeit > 7 || p.wert1 < 0 || p.wert1 > 99 || p.wert2 < 0 || p.wert2 > 99 ||
             p.wert3 < 0 || p.wert3 > 99)
             Fehler(QStringLiteral("special-ability check holds ability %1, values %2, %3, %4")
@@ -579,7 +579,7 @@ protected:
                              sichtbar("Label9") || sichtbar("RadioButton1") || sichtbar("RadioButton2") ||
                              sichtbar("RadioButton3") || sichtbar("Button2");
         if (!eingabe || schritt || !Spielpraxis->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty() ||
-            SpielpraxisZustand.aktuellerZat != 1 || SpielpraxisZustand.spielpraxis != 100)
+            Spielpraxis->Zustand.aktuellerZat != 1 || Spielpraxis->Zustand.spielpraxis != 100)
             Fehler("match practice did not reopen in its entry mode");
     }
 

@@ -109,11 +109,11 @@ TEST_F(WerbevertragFenster, starts_with_league_one_ten_teams_contract_one_and_no
     EXPECT_EQ(Eintraege(erfolg), ligaEinsErfolge);
     EXPECT_EQ(erfolg->ItemIndex(), -1);
     EXPECT_EQ(Ergebnisse(), Texte(9, ""));
-    EXPECT_EQ(WerbevertragZustand.liga, 1);
-    EXPECT_EQ(WerbevertragZustand.teamanzahl, 10);
-    EXPECT_EQ(WerbevertragZustand.vertrag, 1);
-    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 0);
-    EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::keiner);
+    EXPECT_EQ(Werbevertrag->Zustand.liga, 1);
+    EXPECT_EQ(Werbevertrag->Zustand.teamanzahl, 10);
+    EXPECT_EQ(Werbevertrag->Zustand.vertrag, 1);
+    EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 0);
+    EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::keiner);
 }
 
 struct Fall {
@@ -183,8 +183,8 @@ TEST_F(WerbevertragFenster, the_lists_follow_league_and_team_count_with_nothing_
         EXPECT_EQ(s.box->Text(), "");
         ::Waehle(s.box, 1);  // a pick that the next change must clear
     }
-    EXPECT_EQ(WerbevertragZustand.liga, 1);
-    EXPECT_EQ(WerbevertragZustand.teamanzahl, 10);
+    EXPECT_EQ(Werbevertrag->Zustand.liga, 1);
+    EXPECT_EQ(Werbevertrag->Zustand.teamanzahl, 10);
 }
 
 TEST_F(WerbevertragFenster, a_league_change_keeps_the_success_code_until_a_new_pick)
@@ -193,7 +193,7 @@ TEST_F(WerbevertragFenster, a_league_change_keeps_the_success_code_until_a_new_p
     ::Waehle(erfolg, 2);  // KVE
     Waehle(liga, 1);
     EXPECT_EQ(erfolg->Text(), "");
-    EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::kve);
+    EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::kve);
     Auswerten();
     EXPECT_EQ(Ergebnisse()[0], "0") << "league 2 has no amount for KVE";
 
@@ -217,7 +217,7 @@ TEST_F(WerbevertragFenster, a_team_count_change_keeps_the_position_behind_the_em
     ::Waehle(platz, 4);  // 5
     Waehle(teams, 0);
     EXPECT_EQ(platz->Text(), "");
-    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 5);
+    EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 5);
     Auswerten();
     EXPECT_EQ(Ergebnisse()[0], "2700000");
 }
@@ -239,23 +239,23 @@ TEST_F(WerbevertragFenster, a_field_that_does_not_convert_stops_after_storing_th
     EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(boxen[0].buttons, 1);
     EXPECT_EQ(Ergebnisse(), vorher);
-    EXPECT_EQ(WerbevertragZustand.eingabe.heimpunkte, 11);
-    EXPECT_EQ(WerbevertragZustand.eingabe.heimtore, 22);
-    EXPECT_EQ(WerbevertragZustand.eingabe.auswaertspunkte, 7);
-    EXPECT_EQ(WerbevertragZustand.eingabe.auswaertstore, 0);
+    EXPECT_EQ(Werbevertrag->Zustand.eingabe.heimpunkte, 11);
+    EXPECT_EQ(Werbevertrag->Zustand.eingabe.heimtore, 22);
+    EXPECT_EQ(Werbevertrag->Zustand.eingabe.auswaertspunkte, 7);
+    EXPECT_EQ(Werbevertrag->Zustand.eingabe.auswaertstore, 0);
 }
 
 TEST_F(WerbevertragFenster, typing_into_the_position_box_converts_the_empty_selection)
 {
     ::Waehle(platz, 2);
-    ASSERT_EQ(WerbevertragZustand.tabellenplatz, 3);
+    ASSERT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
     platz->setFocus();
     const auto boxen = AnswerBoxes([&] { Tippe(platz->lineEdit(), "x"); });
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
     EXPECT_EQ(boxen[0].caption, "RI-Razave");
     EXPECT_EQ(platz->Text(), "x");  // the picked text was selected and replaced
-    EXPECT_EQ(WerbevertragZustand.tabellenplatz, 3);
+    EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
 }
 
 TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_default)
@@ -309,8 +309,8 @@ TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
         EXPECT_EQ(Ergebnisse(), nachher);
         EXPECT_EQ(liga->ItemIndex(), 2);
         EXPECT_EQ(erfolg->Text(), "Meister");
-        EXPECT_EQ(WerbevertragZustand.liga, 3);
-        EXPECT_EQ(WerbevertragZustand.saisonerfolg, Saisonerfolg::meister);
+        EXPECT_EQ(Werbevertrag->Zustand.liga, 3);
+        EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::meister);
     });
 }
 

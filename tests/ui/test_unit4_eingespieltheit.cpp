@@ -13,7 +13,6 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        EingespieltheitZustand = TEingespieltheitZustand{};
         Eingespieltheit->show();
         QApplication::processEvents();
         for (int i = 0; i < 6; ++i)
@@ -114,7 +113,7 @@ TEST_F(EingespieltheitFenster, the_bought_count_is_read_even_when_another_field_
         SetzeAlle(s.felder);
         Klicke(knopf);
         EXPECT_EQ(Ergebnis(), QStringList({s.wert, s.abzug}));
-        EXPECT_EQ(EingespieltheitZustand.gekauft, s.gespeichert);
+        EXPECT_EQ(Eingespieltheit->Zustand.gekauft, s.gespeichert);
     }
 }
 
@@ -142,14 +141,14 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
         EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
         EXPECT_EQ(Ergebnis(), QStringList({"40", "3"}));
         // The count read before the failing field stays stored.
-        EXPECT_EQ(EingespieltheitZustand.gekauft, 25);
+        EXPECT_EQ(Eingespieltheit->Zustand.gekauft, 25);
     }
 
     SetzeAlle({"x", "0", "0", "0", "0", "0"});
     const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "'x' ist kein gültiger Integerwert.");
-    EXPECT_EQ(EingespieltheitZustand.gekauft, 25);
+    EXPECT_EQ(Eingespieltheit->Zustand.gekauft, 25);
 }
 
 TEST_F(EingespieltheitFenster, counts_and_results_stay_when_the_window_is_closed_and_opened_again)

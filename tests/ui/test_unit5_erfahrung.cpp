@@ -14,7 +14,6 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        ErfahrungZustand = {};  // as at program start
         Erfahrung->show();
         QApplication::processEvents();
         for (int i = 0; i < 5; ++i)

@@ -12,7 +12,6 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        SpielpraxisZustand = TSpielpraxisZustand{};
         Spielpraxis->show();
         QApplication::processEvents();
         ziel = Element<TEdit>(Spielpraxis, "Edit1");

@@ -23,7 +23,6 @@ protected:
         // Only the window's creation may fill the table, and the state starts
         // as at program start.
         std::memset(TrainingTabelle, 0, sizeof TrainingTabelle);
-        TrainingZustand = TTrainingZustand{};
         ProgrammTest::SetUp();
         FormatSettings.DecimalSeparator = ",";
         Training->show();
@@ -180,9 +179,9 @@ TEST_F(TrainingFenster, a_box_without_a_selected_entry_keeps_the_value_of_the_la
     ASSERT_EQ(trainer->ItemIndex(), -1);
     Berechne();
     EXPECT_EQ(chance->text(), "74,10");
-    EXPECT_EQ(TrainingZustand.trainerSkill, 99);
-    EXPECT_EQ(TrainingZustand.alter, 18);
-    EXPECT_EQ(TrainingZustand.skill, 55);
+    EXPECT_EQ(Training->Zustand.trainerSkill, 99);
+    EXPECT_EQ(Training->Zustand.alter, 18);
+    EXPECT_EQ(Training->Zustand.skill, 55);
 }
 
 TEST_F(TrainingFenster, a_dot_separator_shows_the_capped_chance_with_a_dot)
@@ -229,7 +228,7 @@ TEST_F(TrainingFenster, selections_results_and_state_stay_across_closing_and_reo
     });
     EXPECT_EQ(gezeigt, "92,63");
     EXPECT_EQ(danachOhneAlter, "92,63");
-    EXPECT_EQ(TrainingZustand.alter, 18);
+    EXPECT_EQ(Training->Zustand.alter, 18);
 }
 
 TEST_F(TrainingFenster, edit1_cannot_be_typed_into)

@@ -13,7 +13,6 @@ class SpezialpruefungFenster : public ProgrammTest {
 protected:
     void SetUp() override
     {
-        SpezialpruefungZustand = {};
         ProgrammTest::SetUp();
         faehigkeit = Element<TComboBox>(Spezialpruefung, "ComboBox1");
         wert1 = Element<TComboBox>(Spezialpruefung, "ComboBox2");
@@ -141,10 +140,10 @@ TEST_F(SpezialpruefungFenster, choosing_an_ability_names_its_skills_and_changes_
     EXPECT_EQ(wert1->Text(), "70");
     EXPECT_EQ(wert2->Text(), "70");
     EXPECT_EQ(wert3->Text(), "69");
-    EXPECT_EQ(SpezialpruefungZustand.faehigkeit, 6);
-    EXPECT_EQ(SpezialpruefungZustand.wert1, 70);
-    EXPECT_EQ(SpezialpruefungZustand.wert2, 70);
-    EXPECT_EQ(SpezialpruefungZustand.wert3, 69);
+    EXPECT_EQ(Spezialpruefung->Zustand.faehigkeit, 6);
+    EXPECT_EQ(Spezialpruefung->Zustand.wert1, 70);
+    EXPECT_EQ(Spezialpruefung->Zustand.wert2, 70);
+    EXPECT_EQ(Spezialpruefung->Zustand.wert3, 69);
 
     Klicke(fertig);
     EXPECT_EQ(satz->text(), QString::fromUtf8("Der Spieler muss noch viel lernen um ein Kapitän zu werden."));

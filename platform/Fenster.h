@@ -1,0 +1,156 @@
+#pragma once
+
+// The window layer as the windows see it. Nothing here names a type of a
+// window toolkit: texts are UTF-8 std::string, a control is a handle found by
+// its layout name, and an event handler is a member function of the window.
+// Two back ends implement it: Qt Widgets (platform/FensterQt.*) for the
+// desktop and the browser's DOM (web/) for the page. The windows' code in ui/
+// and app/ uses only this header and compiles unchanged for both.
+
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if defined(RAZAVE_DOM)
+#include "web/FensterDom.h"
+#else
+#include "platform/FensterQt.h"
+#endif
+
+namespace rz {
+
+class Fenster;
+
+// The kinds of control a handle may stand for; the back end checks that the
+// named control is of that kind.
+enum class Art { Label, Edit, Button, CheckBox, RadioButton, RadioGroup, ComboBox };
+
+// A control of a window, found by its name in the window's layout. A name
+// the layout lacks, or a control of another kind, is a programming error and
+// throws std::logic_error when the window is built.
+class Steuerelement {
+public:
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    void SetFocus();
+
+    Element* Ziel() const { return element_; }
+
+protected:
+    Steuerelement(Fenster& fenster, const char* name, Art art);
+    // Runs `handler` through the layer's dispatch on the control's event
+    // (click, or change for a combo box).
+    void BeiEreignis(std::function<void()> handler);
+
+private:
+    Element* element_;
+};
+
+// Wires an event of `control` to a handler of `form`.
+#define RZ_EREIGNIS(Name)                                                     \
+    template <class Form>                                                     \
+    void Name(Form* form, void (Form::*handler)())                            \
+    {                                                                         \
+        BeiEreignis([form, handler] { (form->*handler)(); });                 \
+    }
+
+class Label : public Steuerelement {
+public:
+    Label(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::Label) {}
+    std::string Caption() const;
+    // With auto-size on, the label then fits the text.
+    void SetCaption(const std::string& caption);
+};
+
+class Edit : public Steuerelement {
+public:
+    Edit(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::Edit) {}
+    std::string Text() const;
+    void SetText(const std::string& text);
+};
+
+class Button : public Steuerelement {
+public:
+    Button(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::Button) {}
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    RZ_EREIGNIS(OnClick)
+};
+
+class CheckBox : public Steuerelement {
+public:
+    CheckBox(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::CheckBox) {}
+    bool Checked() const;
+    void SetChecked(bool checked);
+};
+
+// Checking one clears its siblings on the same parent; code may uncheck all.
+class RadioButton : public Steuerelement {
+public:
+    RadioButton(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::RadioButton) {}
+    bool Checked() const;
+    void SetChecked(bool checked);
+    RZ_EREIGNIS(OnClick)
+};
+
+// OnClick fires when the user selects a different item.
+class RadioGroup : public Steuerelement {
+public:
+    RadioGroup(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::RadioGroup) {}
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    RZ_EREIGNIS(OnClick)
+};
+
+// A drop-down box that takes typed text: text equal to an entry selects it,
+// any other text selects none. OnChange fires once per pick or edit.
+class ComboBox : public Steuerelement {
+public:
+    ComboBox(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::ComboBox) {}
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    // The selected entry's text, "" when none is selected; typed text that
+    // selects no entry is not read this way.
+    std::string SelectedText() const;
+    std::string Text() const;
+    // Replaces the list: no entry selected, empty text, no OnChange.
+    void SetItems(const std::vector<std::string>& items);
+    // Empties both the text and the list.
+    void Clear();
+    RZ_EREIGNIS(OnChange)
+};
+
+#undef RZ_EREIGNIS
+
+// The field's number (StrToInt, so the empty text raises the conversion
+// error too).
+std::int32_t Zahl(const Edit& feld);
+// As Zahl, but an empty field counts 0.
+std::int32_t ZahlOderNull(const Edit& feld);
+
+// Ends the program at once: no window is closed and no close handler runs.
+// The page, which cannot close its browser tab, is emptied instead.
+void Beende();
+
+// A window built from its layout (Formular_<Unit>.h, generated from
+// resources/<Unit>.ui for each back end). Created once, hidden on close;
+// FormCreate runs when the application creates it, FormClose on every close.
+class Fenster : public TForm {
+public:
+    Fenster(TApplication* owner, const Formular& formular);
+    Fenster(const Fenster&) = delete;
+    Fenster& operator=(const Fenster&) = delete;
+
+    // The control `name`, of kind `art`; throws std::logic_error otherwise.
+    Element* Suche(const char* name, Art art);
+};
+
+}  // namespace rz

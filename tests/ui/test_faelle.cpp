@@ -1,0 +1,120 @@
+// The worked cases of tests/faelle/fenster.json, which the page's tests play
+// too: typed and clicked into the real windows, the shown texts compared.
+#include "support/ProgrammFixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QJsonArray Faelle()
+{
+    QFile datei(QStringLiteral(RAZAVE_FAELLE));
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(datei.readAll()).object().value(QStringLiteral("faelle")).toArray();
+}
+
+std::vector<std::string> FallNamen()
+{
+    std::vector<std::string> namen;
+    for (const QJsonValue fall : Faelle()) namen.push_back(fall[QStringLiteral("name")].toString().toStdString());
+    return namen;
+}
+
+class Fall : public ProgrammTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        ProgrammTest::SetUp();
+        for (const QJsonValue f : Faelle())
+            if (f[QStringLiteral("name")].toString().toStdString() == GetParam()) fall = f.toObject();
+        ASSERT_FALSE(fall.isEmpty());
+        const QString trenner = fall[QStringLiteral("trenner")].toString();
+        if (!trenner.isEmpty()) FormatSettings.DecimalSeparator = trenner.toStdString();
+        for (TForm* f : Application->Forms())
+            if (f->objectName() == fall[QStringLiteral("fenster")].toString()) fenster = f;
+        ASSERT_NE(fenster, nullptr);
+        fenster->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (fenster != nullptr) fenster->close();
+        ProgrammTest::TearDown();
+    }
+
+    QWidget* Control(const QString& name) const { return Element<QWidget>(fenster, name.toLatin1().constData()); }
+
+    // What the control shows: a label's or button's caption, a field's text.
+    QString Gezeigt(const QString& name) const
+    {
+        QWidget* w = Control(name);
+        if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+        if (auto* knopf = qobject_cast<QAbstractButton*>(w)) return knopf->text();
+        if (auto* box = qobject_cast<TComboBox*>(w)) return box->Text();
+        return {};
+    }
+
+    void Handle(const QJsonObject& schritt)
+    {
+        if (schritt.contains(QStringLiteral("tippe"))) {
+            QWidget* w = Control(schritt[QStringLiteral("tippe")].toString());
+            Leere(w);
+            Tippe(w, schritt[QStringLiteral("text")].toString());
+        } else if (schritt.contains(QStringLiteral("klicke"))) {
+            Klicke(Control(schritt[QStringLiteral("klicke")].toString()));
+        } else if (schritt.contains(QStringLiteral("taste"))) {
+            DrueckeTaste(Control(schritt[QStringLiteral("taste")].toString()), Qt::Key_Return);
+        } else if (schritt.contains(QStringLiteral("waehle"))) {
+            QWidget* w = Control(schritt[QStringLiteral("waehle")].toString());
+            const int eintrag = schritt[QStringLiteral("eintrag")].toInt();
+            if (auto* gruppe = qobject_cast<TRadioGroup*>(w)) Klicke(gruppe->Button(eintrag));
+            else Waehle(w, eintrag);
+        } else if (schritt.contains(QStringLiteral("schliesse"))) {
+            SchliesseFenster(fenster);
+        } else if (schritt.contains(QStringLiteral("oeffne"))) {
+            fenster->show();
+        }
+        QApplication::processEvents();
+    }
+
+    QJsonObject fall;
+    TForm* fenster = nullptr;
+};
+
+TEST_P(Fall, shows_the_worked_texts_and_boxes)
+{
+    int nummer = 0;
+    for (const QJsonValue wert : fall[QStringLiteral("schritte")].toArray()) {
+        const QJsonObject schritt = wert.toObject();
+        SCOPED_TRACE("step " + std::to_string(++nummer));
+        if (schritt.contains(QStringLiteral("erwarte"))) {
+            const QJsonObject erwartet = schritt[QStringLiteral("erwarte")].toObject();
+            for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
+                EXPECT_EQ(Gezeigt(it.key()), it.value().toString()) << it.key().toStdString();
+            continue;
+        }
+        const std::vector<BoxInfo> boxen = AnswerBoxes([&] { Handle(schritt); });
+        const QJsonArray erwartet = schritt[QStringLiteral("box")].toArray();
+        ASSERT_EQ(boxen.size(), static_cast<std::size_t>(erwartet.size()));
+        for (std::size_t i = 0; i < boxen.size(); ++i) {
+            const QJsonObject box = erwartet[static_cast<qsizetype>(i)].toObject();
+            EXPECT_EQ(boxen[i].text, box[QStringLiteral("text")].toString());
+            EXPECT_EQ(boxen[i].caption, box[QStringLiteral("titel")].toString());
+            EXPECT_EQ(boxen[i].icon, box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon);
+            EXPECT_EQ(boxen[i].buttons, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Fall, testing::ValuesIn(FallNamen()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace

@@ -1,0 +1,335 @@
+// The DOM side of the browser back end: builds each window from the layout
+// data generated from its .ui file and binds native controls to the C++
+// handlers. It holds no rule of the program: every event goes to C++.
+var RZ = (function () {
+  'use strict';
+  var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
+    clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
+  var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox'];
+  var fenster = [];   // windows: {name, dialog, client, el: {name: control}, def, zuletzt}
+  var el = [];        // controls by number: {k, dom, feld, items, f}
+  var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
+
+  // Runs C++ for an event, unless a box is open: a handler waits for its box,
+  // and no other event may run meanwhile (a box is modal even to events sent
+  // by script).
+  function rufe(funktion, wert) {
+    if (boxen === 0) funktion(wert);
+  }
+
+  function neu(tag, klasse, eltern) {
+    var e = document.createElement(tag);
+    if (klasse) e.className = klasse;
+    if (eltern) eltern.appendChild(e);
+    return e;
+  }
+  function lage(e, g) {
+    e.style.position = 'absolute';
+    e.style.left = g[0] + 'px'; e.style.top = g[1] + 'px';
+    e.style.width = g[2] + 'px'; e.style.height = g[3] + 'px';
+  }
+  function schrift(e, c) {
+    if (c.fh !== undefined) e.style.fontSize = Math.abs(c.fh) + 'px';
+    if (c.fs && c.fs.indexOf('fsBold') >= 0) e.style.fontWeight = 'bold';
+    if (c.fs && c.fs.indexOf('fsUnderline') >= 0) e.style.textDecoration = 'underline';
+    if (c.c) e.style.color = FARBEN[c.c] || '#000';
+  }
+  function auswahl(f, id, typ, name, text, eltern) {
+    var l = neu('label', 'rz-wahl', eltern);
+    var i = neu('input', null, l);
+    i.type = typ; i.id = id;
+    if (name) i.name = name;
+    neu('span', null, l).textContent = text;
+    return { huelle: l, feld: i };
+  }
+
+  // Focusable controls in the layout's tab order, each field's question label
+  // just before it, other texts where they stand on screen.
+  function ordne(controls, tabs) {
+    var platz = {};
+    tabs.forEach(function (n, i) { platz[n] = i; });
+    var fokus = controls.filter(function (c) { return c.k !== 'TLabel' && c.k !== 'TImage' && c.k !== 'TGroupBox'; });
+    fokus.sort(function (a, b) {
+      var pa = platz[a.n] === undefined ? 1e6 : platz[a.n], pb = platz[b.n] === undefined ? 1e6 : platz[b.n];
+      return pa - pb;
+    });
+    var rest = controls.filter(function (c) { return fokus.indexOf(c) < 0; });
+    var folge = [];
+    fokus.forEach(function (f) {
+      rest.filter(function (c) { return !c.gesetzt && (c.buddy === f.n || !c.buddy && (c.g[1] < f.g[1] - 2 ||
+        c.g[1] <= f.g[1] + 2 && c.g[0] < f.g[0])); }).forEach(function (c) { c.gesetzt = true; folge.push(c); });
+      folge.push(f);
+    });
+    rest.forEach(function (c) { if (!c.gesetzt) folge.push(c); });
+    return folge;
+  }
+
+  function baueControl(f, c, eltern, nr) {
+    var id = f.name + '-' + c.n, dom, feld = null;
+    var x = { k: c.k, f: nr, items: c.items || [], n: c.n };
+    switch (c.k) {
+      case 'TLabel':
+        dom = neu(c.buddy ? 'label' : 'span', 'rz-label', eltern);
+        if (c.buddy) dom.htmlFor = f.name + '-' + c.buddy;
+        dom.textContent = c.t || '';
+        if (c.as === false) dom.classList.add('rz-fest');
+        else if (c.ww) dom.classList.add('rz-umbruch');
+        break;
+      case 'TImage':
+        dom = neu('img', 'rz-bild', eltern);
+        dom.src = c.pix || ''; dom.alt = c.an || '';
+        break;
+      case 'TEdit':
+        dom = feld = neu('input', 'rz-edit', eltern);
+        dom.type = 'text'; dom.value = c.t || '';
+        if (c.ro) dom.readOnly = true;
+        if (c.ml) dom.maxLength = c.ml;
+        break;
+      case 'TButton':
+        dom = feld = neu('button', 'rz-button', eltern);
+        dom.type = 'button'; dom.textContent = c.t || '';
+        if (c.def) f.def = x;
+        break;
+      case 'TCheckBox':
+      case 'TRadioButton':
+        var w = auswahl(f, id, c.k === 'TCheckBox' ? 'checkbox' : 'radio', f.name + '-' + (c.p || '') + '-wahl', c.t || '', eltern);
+        dom = w.huelle; feld = w.feld; feld.checked = !!c.chk;
+        dom.className = 'rz-wahl';
+        break;
+      case 'TGroupBox':
+      case 'TRadioGroup':
+        dom = neu('fieldset', 'rz-gruppe', eltern);
+        neu('legend', null, dom).textContent = c.t || '';
+        if (c.k === 'TRadioGroup') {
+          x.knoepfe = [];
+          var n = x.items.length, spalten = c.cols || 1, zeilen = Math.max(1, Math.ceil(n / spalten));
+          var hoch = (c.g[3] - 18) / zeilen, breit = (c.g[2] - 12) / spalten;
+          x.items.forEach(function (t, i) {
+            var w2 = auswahl(f, id + '-' + i, 'radio', id, t, dom);
+            lage(w2.huelle, [6 + Math.floor(i / zeilen) * breit, 15 + (i % zeilen) * hoch, breit - 4, hoch]);
+            w2.feld.checked = i === c.ii;
+            w2.feld.addEventListener('change', function () {
+              if (!w2.feld.checked || x.index === i) return;
+              x.index = i;
+              if (x.handler !== undefined) rufe(Module._rz_ereignis, x.handler);
+            });
+            x.knoepfe.push(w2.feld);
+          });
+          x.index = c.ii === undefined ? -1 : c.ii;
+        }
+        break;
+      case 'TComboBox':
+        dom = feld = neu('input', 'rz-combo', eltern);
+        dom.type = 'text';
+        var liste = neu('datalist', null, eltern);
+        liste.id = id + '-liste';
+        dom.setAttribute('list', liste.id);
+        dom.setAttribute('autocomplete', 'off');
+        x.liste = liste;
+        setzeEintraege(x, x.items);
+        if (c.ii !== undefined && c.ii >= 0) dom.value = x.items[c.ii] || '';
+        break;
+      default:
+        dom = neu('div', null, eltern);
+    }
+    if (feld && c.k !== 'TCheckBox' && c.k !== 'TRadioButton') feld.id = id;
+    else if (!feld) dom.id = id;
+    if (c.an && feld) feld.setAttribute('aria-label', c.an);
+    if (c.ad && feld) feld.setAttribute('aria-description', c.ad);
+    dom.style.position = 'absolute';
+    lage(dom, c.g);
+    if (c.k === 'TLabel' && c.as !== false) { dom.style.width = c.ww ? c.g[2] + 'px' : 'auto'; dom.style.height = 'auto'; }
+    schrift(dom, c);
+    x.dom = dom; x.feld = feld;
+    if (c.vis === false) dom.hidden = true;
+    if (c.en === false) setzeAktiv(x, false);
+    return x;
+  }
+
+  function setzeEintraege(x, items) {
+    x.items = items;
+    x.liste.textContent = '';
+    items.forEach(function (t) { neu('option', null, x.liste).value = t; });
+  }
+  function setzeAktiv(x, an) {
+    x.dom.classList.toggle('rz-aus', !an);
+    if (x.feld) x.feld.disabled = !an;
+    if (x.knoepfe) x.knoepfe.forEach(function (k) { k.disabled = !an; });
+  }
+
+  function fokussierbar(e) {
+    return e && !e.disabled && e.offsetParent !== null;
+  }
+
+  var api = {
+    baue: function (json) {
+      var d = JSON.parse(json), nr = fenster.length;
+      var f = { name: d.name, titel: d.t || '', el: {}, def: null, zuletzt: null, active: d.active, tabs: d.tabs };
+      var dialog = neu('dialog', 'rz-fenster', document.body);
+      dialog.id = d.name;
+      dialog.setAttribute('aria-labelledby', d.name + '-titel');
+      var kopf = neu('div', 'rz-kopf', dialog);
+      var titel = neu('h2', 'rz-titel', kopf);
+      titel.id = d.name + '-titel'; titel.textContent = f.titel;
+      var huelle = neu('div', 'rz-huelle', dialog);
+      var client = neu('div', 'rz-client', huelle);
+      f.breite = d.g[2] - 8; f.hoehe = d.g[3] - 34;
+      client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
+      var zu = neu('button', 'rz-zu', dialog);
+      zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
+      zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
+      f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
+
+      // Children of a group box lie inside it, in the group's place.
+      var kinder = {};
+      d.controls.forEach(function (c) { (kinder[c.p || ''] = kinder[c.p || ''] || []).push(c); });
+      function baueEbene(eltern, name) {
+        ordne(kinder[name] || [], d.tabs).forEach(function (c) {
+          var x = baueControl(f, c, eltern, nr);
+          x.nummer = el.length; el.push(x); f.el[c.n] = x;
+          if (kinder[c.n]) baueEbene(x.dom, c.n);
+        });
+      }
+      baueEbene(client, '');
+      dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
+      dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
+      dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
+      fenster.push(f);
+      return nr;
+    },
+    suche: function (nr, name, art) {
+      var x = fenster[nr].el[name];
+      return x && x.k === ART[art] ? x.nummer : -1;
+    },
+    zeige: function (nr, haupt) {
+      var f = fenster[nr];
+      if (haupt) {
+        // The main menu is the page itself.
+        f.dialog.classList.add('rz-haupt');
+        f.dialog.show();
+        f.zu.hidden = true;
+        document.title = f.titel;
+        // Drawn and clickable after the next frame: the mark the benchmark reads.
+        requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
+      } else if (!f.dialog.open) {
+        f.dialog.showModal();
+      }
+      passe(f);
+      var ziel = f.zuletzt;
+      if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
+      if (!fokussierbar(ziel)) {
+        var alle = f.client.querySelectorAll('input,button');
+        for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
+      }
+      if (fokussierbar(ziel)) ziel.focus();
+    },
+    verberge: function (nr) { fenster[nr].dialog.close(); },
+    text: function (n) {
+      var x = el[n];
+      if (x.k === 'TEdit' || x.k === 'TComboBox') return x.feld.value;
+      return x.dom.textContent;
+    },
+    setzeText: function (n, t) {
+      var x = el[n];
+      if (x.k === 'TEdit' || x.k === 'TComboBox') x.feld.value = t; else x.dom.textContent = t;
+    },
+    wert: function (n, was) {
+      var x = el[n];
+      switch (was) {
+        case 0: return x.dom.hidden ? 0 : 1;
+        case 1: return x.dom.classList.contains('rz-aus') ? 0 : 1;
+        case 2: return x.feld && x.feld.checked ? 1 : 0;
+        case 3: return x.k === 'TComboBox' ? x.items.indexOf(x.feld.value) : x.index;
+      }
+      return 0;
+    },
+    setzeWert: function (n, was, w) {
+      var x = el[n];
+      switch (was) {
+        case 0: x.dom.hidden = !w; break;
+        case 1: setzeAktiv(x, !!w); break;
+        case 2: x.feld.checked = !!w; break;
+        case 3:
+          if (x.k === 'TComboBox') x.feld.value = w >= 0 && w < x.items.length ? x.items[w] : '';
+          else { x.index = w; x.knoepfe.forEach(function (k, i) { k.checked = i === w; }); }
+          break;
+        case 4: if (x.feld) x.feld.focus(); break;
+      }
+    },
+    setzeListe: function (n, liste) {
+      var x = el[n];
+      setzeEintraege(x, liste ? liste.replace(/\n$/, '').split('\n') : []);
+      x.feld.value = '';
+    },
+    ereignis: function (n, h) {
+      var x = el[n];
+      if (x.k === 'TComboBox') x.feld.addEventListener('input', function () { rufe(Module._rz_ereignis, h); });
+      else if (x.k === 'TRadioGroup') x.handler = h;
+      else x.feld.addEventListener('click', function () { rufe(Module._rz_ereignis, h); });
+    },
+    dezimaltrenner: function () {
+      try {
+        var teil = new Intl.NumberFormat(navigator.language).formatToParts(1.5).filter(function (p) {
+          return p.type === 'decimal';
+        })[0];
+        return teil ? teil.value : '.';
+      } catch (e) {
+        return '.';
+      }
+    },
+    box: function (text, titel, fehler) {
+      return new Promise(function (fertig) {
+        var box = neu('dialog', 'rz-box', document.body);
+        box.setAttribute('role', 'alertdialog');
+        box.setAttribute('aria-modal', 'true');
+        var id = 'rz-box-' + Date.now();
+        box.setAttribute('aria-labelledby', id + '-titel');
+        box.setAttribute('aria-describedby', id + '-text');
+        var kopf = neu('h2', 'rz-titel', box);
+        kopf.id = id + '-titel'; kopf.textContent = titel;
+        var inhalt = neu('div', 'rz-inhalt', box);
+        if (fehler) { var icon = neu('span', 'rz-fehler', inhalt); icon.textContent = '\u00d7'; icon.setAttribute('aria-hidden', 'true'); }
+        var p = neu('p', null, inhalt);
+        p.id = id + '-text'; p.textContent = text;
+        var ok = neu('button', 'rz-ok', box);
+        ok.type = 'button'; ok.textContent = 'OK';
+        boxen++;
+        box.addEventListener('close', function () { boxen--; box.remove(); fertig(); });
+        ok.addEventListener('click', function () { box.close(); });
+        box.showModal();
+        ok.focus();
+      });
+    },
+    beende: function () {
+      document.body.textContent = '';
+      neu('p', 'rz-ende', document.body).textContent = 'RI-Razave ist beendet. Neu laden startet es wieder.';
+    },
+    alsC: function (s) {
+      var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+      stringToUTF8(s, p, n);
+      return p;
+    }
+  };
+
+  // Enter clicks a focused button natively, else the window's default
+  // button; Escape closes no window.
+  function taste(f, ev) {
+    if (ev.key === 'Escape') { ev.preventDefault(); return; }
+    if (ev.key !== 'Enter' || ev.defaultPrevented) return;
+    var t = ev.target;
+    if (t.tagName === 'BUTTON') return;
+    ev.preventDefault();
+    if (f.def && !f.def.feld.disabled && !f.def.dom.hidden) f.def.feld.click();
+  }
+
+  // On a narrow screen the window's fixed layout shrinks as a whole.
+  function passe(f) {
+    var platz = Math.max(100, (document.documentElement.clientWidth || window.innerWidth) - 20);
+    var k = Math.min(1, platz / f.breite);
+    f.client.style.transform = k < 1 ? 'scale(' + k + ')' : '';
+    f.huelle.style.width = Math.floor(f.breite * k) + 'px';
+    f.huelle.style.height = Math.floor(f.hoehe * k) + 'px';
+  }
+  window.addEventListener('resize', function () { fenster.forEach(passe); });
+  return api;
+})();

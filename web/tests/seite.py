@@ -1,0 +1,145 @@
+"""The page in headless Chromium through WebDriver, driven as a user would:
+helpers shared by the page's tests and its benchmark."""
+import json
+import os
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import NoSuchElementException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+WURZEL = os.path.dirname(os.path.dirname(HIER))
+FAELLE = os.path.join(WURZEL, "tests", "faelle", "fenster.json")
+
+# The main menu's button for each window.
+KNOPF = {"NMR_Strafe": "Button1", "Physiotherapie": "Button2", "Eingespieltheit": "Button3", "Erfahrung": "Button4",
+         "Spielpraxis": "Button5", "info": "Button7", "Training": "Button8", "Spezialpruefung": "Button9",
+         "Werbevertrag": "Button10"}
+
+CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--no-first-run"]
+
+
+def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
+    o = webdriver.ChromeOptions()
+    for a in CHROMIUM:
+        o.add_argument(a)
+    o.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="rz-chromium-"))
+    o.add_argument("--window-size=%d,%d" % (breite, hoehe))
+    o.add_argument("--lang=" + sprache)
+    o.add_experimental_option("prefs", {"intl.accept_languages": sprache})
+    o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    if telefon:
+        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": telefon, "height": 740,
+                                                                         "pixelRatio": 2}})
+    o.binary_location = "/usr/bin/chromium"
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+
+
+class Seite:
+    """One browser on the page; each window's controls by their layout names."""
+
+    def __init__(self, pfad, sprache="de-DE", **groesse):
+        self.url = "file://" + os.path.abspath(pfad)
+        self.d = browser(sprache, **groesse)
+        self.fenster = None
+
+    def lade(self):
+        self.d.get(self.url)
+        self.warte(lambda: self.d.find_elements(By.ID, "Hauptprogramm-Button1"))
+
+    def beende(self):
+        self.d.quit()
+
+    def warte(self, bedingung, sekunden=3.0):
+        ende = time.time() + sekunden
+        while time.time() < ende:
+            wert = bedingung()
+            if wert:
+                return wert
+            time.sleep(0.01)
+        raise AssertionError("timed out waiting")
+
+    def element(self, name, fenster=None):
+        return self.d.find_element(By.ID, "%s-%s" % (fenster or self.fenster, name))
+
+    def oeffne(self, fenster):
+        self.fenster = fenster
+        self.element(KNOPF[fenster], "Hauptprogramm").click()
+        self.warte(lambda: self.d.execute_script("return document.getElementById(arguments[0]).open", fenster))
+
+    def schliesse(self):
+        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % self.fenster).click()
+
+    def offen(self, fenster):
+        return self.d.execute_script("return document.getElementById(arguments[0]).open", fenster)
+
+    def gezeigt(self, name):
+        """What a control shows: a field's text, a label's or button's caption."""
+        e = self.element(name)
+        return self.d.execute_script(
+            "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
+
+    def tippe(self, name, text):
+        e = self.element(name)
+        e.send_keys(Keys.CONTROL, "a")
+        e.send_keys(Keys.DELETE)
+        if text:
+            e.send_keys(text)
+
+    def eintraege(self, name):
+        e = self.element(name)
+        return self.d.execute_script(
+            "return Array.from(document.getElementById(arguments[0].getAttribute('list')).options)"
+            ".map(function (o) { return o.value; });", e)
+
+    def waehle(self, name, eintrag):
+        """A radio group's item, or a drop-down entry typed as the user may."""
+        try:
+            self.element("%s-%d" % (name, eintrag)).click()
+        except NoSuchElementException:
+            self.tippe(name, self.eintraege(name)[eintrag])
+
+    def boxen(self):
+        return self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box[open]")
+
+    def beantworte(self, anzahl, sekunden=2.0):
+        """Answers `anzahl` boxes with OK, each as it appears; returns what they showed."""
+        gesehen = []
+        for _ in range(anzahl):
+            box = self.warte(lambda: self.boxen(), sekunden)[0]
+            gesehen.append({
+                "text": box.find_element(By.CSS_SELECTOR, "p").text,
+                "titel": box.find_element(By.CSS_SELECTOR, "h2").text,
+                "fehler": bool(box.find_elements(By.CSS_SELECTOR, ".rz-fehler")),
+                "knoepfe": len(box.find_elements(By.CSS_SELECTOR, "button")),
+                "rolle": box.get_attribute("role"),
+            })
+            box.find_element(By.CSS_SELECTOR, "button").click()
+            # Gone once its close event has run and the handler goes on.
+            self.warte(lambda: not self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
+        return gesehen
+
+    def fokus(self):
+        return self.d.execute_script("var e = document.activeElement; return e ? e.id : '';")
+
+    def konsolenfehler(self):
+        return [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
+
+    def anfragen(self):
+        """URLs the page asked the network for since the last call."""
+        urls = []
+        for eintrag in self.d.get_log("performance"):
+            m = json.loads(eintrag["message"])["message"]
+            if m.get("method") == "Network.requestWillBeSent":
+                urls.append(m["params"]["request"]["url"])
+        return urls
+
+
+def faelle():
+    with open(FAELLE, encoding="utf-8") as f:
+        return json.load(f)["faelle"]
