@@ -5,7 +5,7 @@
 BUILD ?= build
 JOBS ?= 2
 
-.PHONY: run test deps build build-test package pictures test-sanitize fuzz bench
+.PHONY: run test deps build build-test package pictures test-sanitize fuzz bench deps-windows windows test-windows
 
 deps:
 	@scripts/install-deps.sh
@@ -60,3 +60,16 @@ bench: deps
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    $(BUILD)-bench/startup_bench $(BUILD)-bench/start_razave $(BUILD)-bench/start_bare $(BENCH_RUNS)
 	$(BUILD)-bench/handler_bench
+
+# The Windows program, cross-built here: Qt for Windows into
+# ~/.cache/ri-razave on the first run (long), then
+# build-windows/ri-razave-<version>-windows-x64.zip. Not part of `make test`.
+deps-windows:
+	@scripts/install-deps.sh windows
+
+windows: deps-windows
+	JOBS=$(JOBS) scripts/windows/build.sh
+
+# The Windows build's tests under Wine, and docs/windows-nmr.png.
+test-windows: windows
+	scripts/windows/test.sh
