@@ -87,6 +87,18 @@ if [ -f "$PREFIX/.razave-stamp" ] && [ "$(cat "$PREFIX/.razave-stamp")" = "$STAM
     exit 0
 fi
 
+# One build at a time per cache, also from two clones.
+mkdir -p "$CACHE"
+exec 9>"$CACHE/.qt-build.lock"
+if ! flock -n 9; then
+    echo "Another Qt build for Windows is running in $CACHE; waiting for it." >&2
+    flock 9
+    if [ -f "$PREFIX/.razave-stamp" ] && [ "$(cat "$PREFIX/.razave-stamp")" = "$STAMP" ]; then
+        echo "$PREFIX"
+        exit 0
+    fi
+fi
+
 SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 

@@ -21,7 +21,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX (once)"
     "$WINE" wineboot --init >/dev/null 2>&1 || true
-    "$WINE"server -w 2>/dev/null || /usr/lib/wine/wineserver -w
+    /usr/lib/wine/wineserver -w
 fi
 
 QT=$("$HERE/build-qt.sh" 2>/dev/null | tail -n1)
