@@ -24,7 +24,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     /usr/lib/wine/wineserver -w
 fi
 
-QT=$("$HERE/build-qt.sh" 2>/dev/null | tail -n1)
+# Where build-qt.sh put Qt (`make windows` runs first).
+QTVER=$(dpkg-query -W -f '${Version}' qt6-base-dev-tools | sed 's/+.*//')
+QT=$CACHE/qt-$QTVER-mingw
+[ -f "$QT/.razave-stamp" ] || { echo "No Qt for Windows in $QT: run make windows first." >&2; exit 1; }
 MINGW_GCC=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 MINGW_LIB=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 
