@@ -2,8 +2,8 @@
 # Cross-builds Qt's base (Core, Gui, Widgets, Test, the windows and offscreen
 # platform plugins) for 64-bit Windows from Debian's qt6-base source package,
 # with MinGW-w64, leaving out the modules, widgets, dialogs and text formats
-# the program does not use. Debian's own moc, uic and rcc serve as the host tools, so
-# the source has to be the version of qt6-base-dev-tools.
+# the program does not use. Debian's own moc, uic and rcc serve as the host
+# tools, so the source has to be the version of qt6-base-dev-tools.
 #
 # Everything lives outside the clone, under $RAZAVE_CACHE (default
 # ~/.cache/ri-razave): the source in src/, the build tree in
@@ -118,8 +118,13 @@ if [ -z "$SRC" ] || [ ! -f "$SRC/.razave-unpacked" ]; then
     # A deb-src entry for the suite the binary packages come from.
     if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
         echo "Adding a deb-src entry for Debian's sources" >&2
-        $SUDO sh -c 'sed -e "s/^Types: deb\$/Types: deb-src/" /etc/apt/sources.list.d/debian.sources \
-            > /etc/apt/sources.list.d/ri-razave-src.sources'
+        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+            $SUDO sh -c 'sed -e "s/^Types: deb\$/Types: deb-src/" /etc/apt/sources.list.d/debian.sources \
+                > /etc/apt/sources.list.d/ri-razave-src.sources'
+        else
+            $SUDO sh -c 'sed -n -e "s/^deb /deb-src /p" /etc/apt/sources.list \
+                > /etc/apt/sources.list.d/ri-razave-src.list'
+        fi
         apt_retry update -q
     fi
     rm -rf "$SRCROOT"/qt6-base-*
