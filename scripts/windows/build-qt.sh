@@ -31,7 +31,6 @@ set -- \
     -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DBUILD_SHARED_LIBS=ON \
@@ -78,7 +77,8 @@ set -- \
     -DFEATURE_keysequenceedit=OFF \
     -DFEATURE_syntaxhighlighter=OFF \
     -DFEATURE_splashscreen=OFF
-# The options and the toolchain decide whether a tree can be reused.
+# The options and the toolchain's text decide whether a tree can be reused,
+# whichever clone runs this.
 STAMP=$(printf '%s\n' "$DEBVER" "$@" | cat - "$TOOLCHAIN" | sha256sum | cut -c1-16)
 
 if [ -f "$PREFIX/.razave-stamp" ] && [ "$(cat "$PREFIX/.razave-stamp")" = "$STAMP" ]; then
@@ -145,7 +145,10 @@ if [ ! -f "$BUILD/.razave-stamp" ] || [ "$(cat "$BUILD/.razave-stamp")" != "$STA
     || [ ! -f "$BUILD/build.ninja" ]; then
     rm -rf "$BUILD"
     mkdir -p "$BUILD"
-    (cd "$BUILD" && cmake "$SRC" "$@") >>"$LOG" 2>&1 || fail configure
+    # The Qt build keeps its own copy of the toolchain file.
+    cp "$TOOLCHAIN" "$CACHE/mingw-x86_64.cmake"
+    (cd "$BUILD" && cmake "$SRC" "$@" -DCMAKE_TOOLCHAIN_FILE="$CACHE/mingw-x86_64.cmake") >>"$LOG" 2>&1 \
+        || fail configure
     echo "$STAMP" > "$BUILD/.razave-stamp"
 fi
 nice -n 10 cmake --build "$BUILD" -j"$JOBS" >>"$LOG" 2>&1 || fail build
