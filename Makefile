@@ -14,7 +14,8 @@ deps = @scripts/install-deps.sh
 runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
 .PHONY: run build package check build-test configure-test test test-sanitize fuzz \
-        format format-check pictures bench web serve test-web bench-web picture-web
+        format format-check pictures bench web serve test-web bench-web picture-web \
+        windows test-windows
 
 run: build
 	./build/app/ri-razave
@@ -118,3 +119,14 @@ bench-web: web
 # The README's picture of the page, docs/Seite.png.
 picture-web: web
 	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs/Seite.png
+
+# The Windows program, cross-built here: Qt for Windows into
+# ~/.cache/ri-razave on the first run (long), then
+# build-windows/ri-razave-<version>-windows-x64.zip. Not part of `make test`.
+windows:
+	$(deps) windows
+	JOBS=$(JOBS) scripts/windows/build.sh
+
+# The Windows build's tests under Wine, and docs/windows-nmr.png.
+test-windows: windows
+	scripts/windows/test.sh

@@ -3,6 +3,10 @@
 #include "platform/Conversions.h"
 
 #include <QCloseEvent>
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFontDatabase>
+#endif
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -22,16 +26,21 @@ namespace {
 QFont Fensterschrift()
 {
 #ifdef Q_OS_WIN
-    QFont schrift(QStringLiteral("Microsoft Sans Serif"));
+    static const bool windowsSchrift = QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"));
+    if (windowsSchrift) {
+        QFont schrift(QStringLiteral("Microsoft Sans Serif"));
+        schrift.setPixelSize(11);
+        return schrift;
+    }
+    // Wine has no such font: the stand-in, as on other systems.
+    QFont schrift(QStringLiteral("Liberation Sans"));
 #else
     QFont schrift(QStringLiteral("MS Sans Serif"));
 #endif
     schrift.setPixelSize(11);
-#ifndef Q_OS_WIN
     // The stand-in sans runs 3-6 % wider than the designed font; narrowed a
     // little, labels keep the widths the layouts were measured for.
     schrift.setStretch(96);
-#endif
     return schrift;
 }
 
@@ -143,6 +152,15 @@ void TApplication::Initialize()
     FormatSettings.DecimalSeparator = Ss(trenner.isEmpty() ? QStringLiteral(".") : trenner);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+#ifdef Q_OS_WIN
+    // The Windows folder carries the stand-in in fonts/, for a Wine without it.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"))
+        && !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+        const QDir schriften(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        for (const QString& datei : schriften.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(schriften.filePath(datei));
+    }
+#endif
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     QApplication::setStyle(QStringLiteral("Fusion"));
 #endif

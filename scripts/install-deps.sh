@@ -19,6 +19,11 @@ declare -A sets=(
     # The page: emscripten (its optimizer needs acorn) and headless Chromium
     # driven through WebDriver for the page's tests.
     [web]="python3 emscripten node-acorn chromium chromium-driver python3-selenium"
+    # The Windows build (`make windows`, `make test-windows`): MinGW-w64, Qt's
+    # source (apt-get source, from dpkg-dev) built with Ninja against the
+    # host's Qt tools, GoogleTest's source, Wine, and for the picture Xvfb,
+    # xdotool, ImageMagick's import, unzip and bc.
+    [windows]="g++-mingw-w64-x86-64-posix ninja-build dpkg-dev qt6-base-dev-tools googletest wine64 xvfb xauth xdotool imagemagick unzip bc fonts-liberation"
 )
 
 if [ $# -eq 0 ]; then
