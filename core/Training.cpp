@@ -60,7 +60,9 @@ void FuelleTrainingTabelle()
     // that marker, so the first run writes only the rows below: memory never
     // touched takes no room, and the rows are a few pages of the 1.6 MB. A
     // later run first clears whatever was written since.
+#if defined(__cpp_lib_bit_cast)  // the page's standard library lacks it
     static_assert(std::bit_cast<std::uint32_t>(TrainingKeineDaten) == 0);
+#endif
     static bool geschrieben = false;
     if (geschrieben) {
         for (auto& trainer : TrainingTabelle)
