@@ -28,16 +28,46 @@ THauptprogramm::THauptprogramm(TApplication* owner) : rz::Fenster(owner, Formula
     Button10.OnClick(this, &THauptprogramm::Button10Click);
 }
 
-void THauptprogramm::Button1Click() { NMR_Strafe->ShowModal(); }
-void THauptprogramm::Button2Click() { Physiotherapie->ShowModal(); }
-void THauptprogramm::Button3Click() { Eingespieltheit->ShowModal(); }
-void THauptprogramm::Button4Click() { Erfahrung->ShowModal(); }
-void THauptprogramm::Button5Click() { Spielpraxis->ShowModal(); }
+void THauptprogramm::Button1Click()
+{
+    NMR_Strafe->ShowModal();
+}
+void THauptprogramm::Button2Click()
+{
+    Physiotherapie->ShowModal();
+}
+void THauptprogramm::Button3Click()
+{
+    Eingespieltheit->ShowModal();
+}
+void THauptprogramm::Button4Click()
+{
+    Erfahrung->ShowModal();
+}
+void THauptprogramm::Button5Click()
+{
+    Spielpraxis->ShowModal();
+}
 
 // Ends the process at once: no window is closed and no close handler runs.
-void THauptprogramm::Button6Click() { rz::Beende(); }
+void THauptprogramm::Button6Click()
+{
+    rz::Beende();
+}
 
-void THauptprogramm::Button7Click() { info->ShowModal(); }
-void THauptprogramm::Button8Click() { Training->ShowModal(); }
-void THauptprogramm::Button9Click() { Spezialpruefung->ShowModal(); }
-void THauptprogramm::Button10Click() { Werbevertrag->ShowModal(); }
+void THauptprogramm::Button7Click()
+{
+    info->ShowModal();
+}
+void THauptprogramm::Button8Click()
+{
+    Training->ShowModal();
+}
+void THauptprogramm::Button9Click()
+{
+    Spezialpruefung->ShowModal();
+}
+void THauptprogramm::Button10Click()
+{
+    Werbevertrag->ShowModal();
+}

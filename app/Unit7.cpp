@@ -4,4 +4,6 @@
 
 Tinfo* info = nullptr;
 
-Tinfo::Tinfo(TApplication* owner) : rz::Fenster(owner, Formular_Unit7) {}
+Tinfo::Tinfo(TApplication* owner) : rz::Fenster(owner, Formular_Unit7)
+{
+}

@@ -9,8 +9,8 @@
 // to see where the resident memory lies (bench/speicher.py sums it up).
 
 #include <QApplication>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 

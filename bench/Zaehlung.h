@@ -23,15 +23,32 @@ inline QString ZaehleArten(const QWidget* fenster)
         for (const QWidget* p = w->parentWidget(); p != nullptr && p != fenster; p = p->parentWidget())
             inBox = inBox || qobject_cast<const QComboBox*>(p) != nullptr;
         if (inBox) continue;
-        if (qobject_cast<const QLabel*>(w) != nullptr) ++label;
-        else if (qobject_cast<const QLineEdit*>(w) != nullptr) ++edit;
-        else if (const auto* box = qobject_cast<const QComboBox*>(w)) { ++combo; eintraege += box->count(); }
-        else if (qobject_cast<const QRadioButton*>(w) != nullptr) ++radio;
-        else if (qobject_cast<const QGroupBox*>(w) != nullptr) ++gruppe;
-        else if (qobject_cast<const QPushButton*>(w) != nullptr) ++knopf;
-        else if (qobject_cast<const QCheckBox*>(w) != nullptr) ++haken;
-        else ++sonst;
+        if (qobject_cast<const QLabel*>(w) != nullptr)
+            ++label;
+        else if (qobject_cast<const QLineEdit*>(w) != nullptr)
+            ++edit;
+        else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            ++combo;
+            eintraege += box->count();
+        } else if (qobject_cast<const QRadioButton*>(w) != nullptr)
+            ++radio;
+        else if (qobject_cast<const QGroupBox*>(w) != nullptr)
+            ++gruppe;
+        else if (qobject_cast<const QPushButton*>(w) != nullptr)
+            ++knopf;
+        else if (qobject_cast<const QCheckBox*>(w) != nullptr)
+            ++haken;
+        else
+            ++sonst;
     }
     return QStringLiteral("label=%1,edit=%2,combo=%3,entries=%4,radio=%5,group=%6,button=%7,check=%8,other=%9")
-        .arg(label).arg(edit).arg(combo).arg(eintraege).arg(radio).arg(gruppe).arg(knopf).arg(haken).arg(sonst);
+        .arg(label)
+        .arg(edit)
+        .arg(combo)
+        .arg(eintraege)
+        .arg(radio)
+        .arg(gruppe)
+        .arg(knopf)
+        .arg(haken)
+        .arg(sonst);
 }

@@ -89,10 +89,12 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
 
 void RegistriereAlle()
 {
-    Registriere("NMR_Strafe.Button1Click", NMR_Strafe, [] { Text(NMR_Strafe, "Edit1", "50000"); },
-                [] { NMR_Strafe->Button1Click(); });
-    Registriere("Physiotherapie.Button1Click", Physiotherapie, [] { Text(Physiotherapie, "Edit1", "75"); },
-                [] { Physiotherapie->Button1Click(); });
+    Registriere(
+        "NMR_Strafe.Button1Click", NMR_Strafe, [] { Text(NMR_Strafe, "Edit1", "50000"); },
+        [] { NMR_Strafe->Button1Click(); });
+    Registriere(
+        "Physiotherapie.Button1Click", Physiotherapie, [] { Text(Physiotherapie, "Edit1", "75"); },
+        [] { Physiotherapie->Button1Click(); });
     Registriere(
         "Eingespieltheit.Button1Click", Eingespieltheit,
         [] {

@@ -54,7 +54,8 @@ void BaueSteuerelemente(QDialog* dialog, const QString& beschreibung)
         auto* box = new QComboBox(dialog);
         box->setEditable(true);
         box->setGeometry(Platz(k++));
-        const int eintraege = n.value(QStringLiteral("entries")) / boxen + (i < n.value(QStringLiteral("entries")) % boxen ? 1 : 0);
+        const int eintraege =
+            n.value(QStringLiteral("entries")) / boxen + (i < n.value(QStringLiteral("entries")) % boxen ? 1 : 0);
         for (int e = 0; e < eintraege; ++e) box->addItem(QString::number(e));
     }
     std::vector<QGroupBox*> gruppen;
@@ -65,9 +66,11 @@ void BaueSteuerelemente(QDialog* dialog, const QString& beschreibung)
         gruppen.push_back(gruppe);
     }
     for (int i = 0; i < n.value(QStringLiteral("radio")); ++i) {
-        QWidget* eltern = gruppen.empty() ? static_cast<QWidget*>(dialog) : gruppen[static_cast<std::size_t>(i) % gruppen.size()];
+        QWidget* eltern =
+            gruppen.empty() ? static_cast<QWidget*>(dialog) : gruppen[static_cast<std::size_t>(i) % gruppen.size()];
         auto* radio = new QRadioButton(QStringLiteral("Wahl %1").arg(i), eltern);
-        radio->setGeometry(gruppen.empty() ? Platz(k++) : QRect(4, 16 + (i / static_cast<int>(gruppen.size())) % 3 * 18, 90, 17));
+        radio->setGeometry(gruppen.empty() ? Platz(k++)
+                                           : QRect(4, 16 + (i / static_cast<int>(gruppen.size())) % 3 * 18, 90, 17));
     }
     for (int i = 0; i < n.value(QStringLiteral("button")); ++i)
         (new QPushButton(QStringLiteral("Knopf %1").arg(i), dialog))->setGeometry(Platz(k++));

@@ -84,7 +84,8 @@ Lauf Starte(const std::vector<std::string>& befehl, const std::vector<std::strin
 
     Lauf lauf;
     char puffer[4096];
-    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+        lauf.ausgabe.append(puffer, static_cast<std::size_t>(n));
     close(rohr[0]);
     int status = 0;
     rusage verbrauch{};
@@ -95,7 +96,9 @@ Lauf Starte(const std::vector<std::string>& befehl, const std::vector<std::strin
     if (stelle == std::string::npos) throw std::runtime_error(befehl[0] + " drew nothing");
     lauf.ms = static_cast<double>(std::atoll(lauf.ausgabe.c_str() + stelle + 11) - start) / 1e6;
     lauf.mb = static_cast<double>(verbrauch.ru_maxrss) / 1024.0;
-    const auto millis = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto millis = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     lauf.cpu = millis(verbrauch.ru_utime) + millis(verbrauch.ru_stime);
     return lauf;
 }
@@ -176,14 +179,17 @@ int main(int argc, char** argv)
                 t[p] = Median(m.zeit[p]);
                 c[p] = Median(m.cpu[p]);
                 s[p] = Median(m.speicher[p]);
-                std::printf("  %-10s %-20s %10.1f %10.1f %12.1f\n", p == 0 ? m.plattform.c_str() : "", Namen[p], t[p], c[p], s[p]);
+                std::printf("  %-10s %-20s %10.1f %10.1f %12.1f\n", p == 0 ? m.plattform.c_str() : "", Namen[p], t[p],
+                            c[p], s[p]);
             }
-            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to labels", t[0] / t[1], c[0] / c[1], s[0] / s[1]);
-            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to controls", t[0] / t[2], c[0] / c[2], s[0] / s[2]);
+            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to labels", t[0] / t[1], c[0] / c[1],
+                        s[0] / s[1]);
+            std::printf("  %-10s %-20s %10.2f %10.2f %12.2f\n", "", "ratio to controls", t[0] / t[2], c[0] / c[2],
+                        s[0] / s[2]);
             innerhalb = innerhalb && t[0] / t[1] <= ZeitGrenze && s[0] / s[1] <= SpeicherGrenze;
         }
-        std::printf("limits against the labels-only program: start %.2fx, memory %.2fx: %s\n", ZeitGrenze, SpeicherGrenze,
-                    innerhalb ? "within" : "over");
+        std::printf("limits against the labels-only program: start %.2fx, memory %.2fx: %s\n", ZeitGrenze,
+                    SpeicherGrenze, innerhalb ? "within" : "over");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());
         return 1;

@@ -13,9 +13,8 @@ EingespieltheitErgebnis BerechneEingespieltheit(const EingespieltheitEingabe& ei
 {
     // Huge counts must wrap like 32-bit machine arithmetic instead of being
     // undefined, so the value is formed unsigned and converted back.
-    const std::uint32_t wert = 50u - 2u * U(eingabe.gekauft) - U(eingabe.verkauft)
-                               - 2u * U(eingabe.verliehen) - 2u * U(eingabe.jugend)
-                               + 3u * U(eingabe.monate);
+    const std::uint32_t wert = 50u - 2u * U(eingabe.gekauft) - U(eingabe.verkauft) - 2u * U(eingabe.verliehen) -
+                               2u * U(eingabe.jugend) + 3u * U(eingabe.monate);
 
     EingespieltheitErgebnis ergebnis;
     ergebnis.eingespieltheit = static_cast<std::int32_t>(wert);

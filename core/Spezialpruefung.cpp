@@ -5,8 +5,7 @@
 std::optional<std::int32_t> FaehigkeitNachName(std::string_view name)
 {
     for (std::int32_t i = 0; i < SpezialpruefungFaehigkeiten; ++i) {
-        if (SpezialpruefungTabelleFaehigkeiten[i].name == name)
-            return i;
+        if (SpezialpruefungTabelleFaehigkeiten[i].name == name) return i;
     }
     return std::nullopt;
 }
@@ -15,8 +14,7 @@ std::int32_t BewertungsstufeFuer(std::int32_t durchschnitt)
 {
     std::int32_t stufe = SpezialpruefungTabelleBewertung.front().stufe;
     for (const SpezialBewertungsstufe& s : SpezialpruefungTabelleBewertung) {
-        if (durchschnitt >= s.untergrenze)
-            stufe = s.stufe;
+        if (durchschnitt >= s.untergrenze) stufe = s.stufe;
     }
     return stufe;
 }
@@ -33,14 +31,11 @@ std::string BewertungsSatz(std::int32_t stufe, std::string_view name)
 
 std::optional<std::int32_t> WertAusEintrag(std::string_view eintrag)
 {
-    if (eintrag.empty() || eintrag.size() > 2)
-        return std::nullopt;
-    if (eintrag.size() == 2 && eintrag[0] == '0')
-        return std::nullopt;
+    if (eintrag.empty() || eintrag.size() > 2) return std::nullopt;
+    if (eintrag.size() == 2 && eintrag[0] == '0') return std::nullopt;
     std::int32_t wert = 0;
     for (char c : eintrag) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         wert = wert * 10 + (c - '0');
     }
     return wert;

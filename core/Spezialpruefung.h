@@ -21,17 +21,16 @@ struct SpezialFaehigkeit {
 // Skill names recur across abilities on purpose: every entry carries its own
 // three texts, and no skill is shared. The index is the ability number; the
 // order is also the order of the window's ability list.
-inline constexpr std::array<SpezialFaehigkeit, SpezialpruefungFaehigkeiten>
-    SpezialpruefungTabelleFaehigkeiten = {{
-        {"Elfmeterkiller", {"Reflexe", "Spiel auf der Linie", "Fangsicherheit"}},
-        {"Libero", {"Deckung", "Übersicht", "Zweikampf"}},
-        {"Spielmacher", {"Übersicht", "Passgenauigkeit", "Ballkontrolle"}},
-        {"Freistoss-Spezialist", {"Schuss", "Übersicht", "Ballkontrolle"}},
-        {"Torschütze", {"Schuss", "Kopfball", "Geschwindigkeit"}},
-        {"Flankengott", {"Passgenauigkeit", "Geschwindigkeit", "Ballkontrolle"}},
-        {"Kapitän", {"Führungsqualität", "Erfahrung", "Einstellung"}},
-        {"Dauerläufer", {"Ausdauer", "Geschwindigkeit", "Zuverlässigkeit"}},
-    }};
+inline constexpr std::array<SpezialFaehigkeit, SpezialpruefungFaehigkeiten> SpezialpruefungTabelleFaehigkeiten = {{
+    {"Elfmeterkiller", {"Reflexe", "Spiel auf der Linie", "Fangsicherheit"}},
+    {"Libero", {"Deckung", "Übersicht", "Zweikampf"}},
+    {"Spielmacher", {"Übersicht", "Passgenauigkeit", "Ballkontrolle"}},
+    {"Freistoss-Spezialist", {"Schuss", "Übersicht", "Ballkontrolle"}},
+    {"Torschütze", {"Schuss", "Kopfball", "Geschwindigkeit"}},
+    {"Flankengott", {"Passgenauigkeit", "Geschwindigkeit", "Ballkontrolle"}},
+    {"Kapitän", {"Führungsqualität", "Erfahrung", "Einstellung"}},
+    {"Dauerläufer", {"Ausdauer", "Geschwindigkeit", "Zuverlässigkeit"}},
+}};
 
 // Stands in the three skill labels until the first ability is chosen.
 inline constexpr std::string_view PlatzhalterFertigkeit = "Bitte erst Fähigkeit auswählen";
@@ -46,18 +45,17 @@ struct SpezialBewertungsstufe {
 // Ascending. The blanks belong to the texts: the sentence is the beginning,
 // the ability's name and the end joined as they are. "wahrscheinlin" is how
 // the sentence has always read, and it stays.
-inline constexpr std::array<SpezialBewertungsstufe, SpezialpruefungStufen>
-    SpezialpruefungTabelleBewertung = {{
-        {1, 0, "Der Spieler ist und wird nie ein ", "."},
-        {2, 10, "Der Spieler wird wahrscheinlin nie ein ", "."},
-        {3, 30, "Der Spieler muss noch viel lernen um ein ", " zu werden."},
-        {4, 70, "Der Spieler könnte in Kürze ein ", " werden."},
-        {5, 75, "Der Spieler ist ein angehender ", "."},
-        {6, 80, "Der Spieler ist ein guter ", "."},
-        {7, 85, "Der Spieler ist ein sehr guter ", "."},
-        {8, 90, "Der Spieler ist ein fast perfekter ", "."},
-        {9, 95, "Der Spieler ist ein absolut perfekter ", "."},
-    }};
+inline constexpr std::array<SpezialBewertungsstufe, SpezialpruefungStufen> SpezialpruefungTabelleBewertung = {{
+    {1, 0, "Der Spieler ist und wird nie ein ", "."},
+    {2, 10, "Der Spieler wird wahrscheinlin nie ein ", "."},
+    {3, 30, "Der Spieler muss noch viel lernen um ein ", " zu werden."},
+    {4, 70, "Der Spieler könnte in Kürze ein ", " werden."},
+    {5, 75, "Der Spieler ist ein angehender ", "."},
+    {6, 80, "Der Spieler ist ein guter ", "."},
+    {7, 85, "Der Spieler ist ein sehr guter ", "."},
+    {8, 90, "Der Spieler ist ein fast perfekter ", "."},
+    {9, 95, "Der Spieler ist ein absolut perfekter ", "."},
+}};
 
 // The index of the ability with exactly this name: same characters, same
 // case, no trimming.

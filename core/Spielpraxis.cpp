@@ -7,12 +7,9 @@ namespace {
 std::int64_t Schritt(Einsatzart einsatz)
 {
     switch (einsatz) {
-    case Einsatzart::NichtGespielt:
-        return -1;
-    case Einsatzart::NeunzigMinuten:
-        return 5;
-    case Einsatzart::Teilspiel:
-        return 3;
+    case Einsatzart::NichtGespielt: return -1;
+    case Einsatzart::NeunzigMinuten: return 5;
+    case Einsatzart::Teilspiel: return 3;
     }
     return 0;
 }

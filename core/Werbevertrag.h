@@ -22,11 +22,11 @@ enum class Saisonerfolg : std::int32_t {
     nichtabstieg = 6,
 };
 
-inline constexpr int WerbevertragLigen = 4;         // index 0..3
-inline constexpr int WerbevertragVertraege = 6;     // index 0..5
-inline constexpr int WerbevertragErfolge = 7;       // index 0..6
-inline constexpr int WerbevertragTeamanzahlen = 21; // index 0..20
-inline constexpr int WerbevertragPlaetze = 21;      // index 0..20
+inline constexpr int WerbevertragLigen = 4;          // index 0..3
+inline constexpr int WerbevertragVertraege = 6;      // index 0..5
+inline constexpr int WerbevertragErfolge = 7;        // index 0..6
+inline constexpr int WerbevertragTeamanzahlen = 21;  // index 0..20
+inline constexpr int WerbevertragPlaetze = 21;       // index 0..20
 
 template <typename T>
 using LigaTabelle = std::array<T, WerbevertragLigen>;
@@ -36,10 +36,10 @@ using VertragTabelle = std::array<std::array<T, WerbevertragVertraege>, Werbever
 // Base amount of the success premium, [league][season success].
 inline constexpr std::array<std::array<std::int32_t, WerbevertragErfolge>, WerbevertragLigen> Erfolgsbasis = {{
     //  -  Meister  KV/KVC-Qualy  KVE      KVE-Qualy  w. Aufsteiger  Nichtabstieg
-    {0, 0,       0,            0,       0,         0,             0},
-    {0, 1800000, 1500000,      1200000, 1000000,   0,             300000},
-    {0, 1200000, 0,            0,       0,         1000000,       200000},
-    {0, 600000,  0,            0,       0,         500000,        100000},
+    {0, 0, 0, 0, 0, 0, 0},
+    {0, 1800000, 1500000, 1200000, 1000000, 0, 300000},
+    {0, 1200000, 0, 0, 0, 1000000, 200000},
+    {0, 600000, 0, 0, 0, 500000, 100000},
 }};
 
 // The success factor of contracts 2 to 5 is raised down to a threshold
@@ -82,15 +82,15 @@ inline constexpr ErfolgsfaktorTabelle Erfolgsfaktor = ErzeugeErfolgsfaktor();
 
 // The base premium paid is ten times this entry, [league][contract].
 inline constexpr VertragTabelle<std::int32_t> Grundpraemiensatz = {{
-    {0, 0,      0,      0,      0,      0},
+    {0, 0, 0, 0, 0, 0},
     {0, 510000, 390000, 270000, 120000, 30000},
-    {0, 340000, 260000, 180000, 80000,  20000},
-    {0, 170000, 130000, 90000,  40000,  10000},
+    {0, 340000, 260000, 180000, 80000, 20000},
+    {0, 170000, 130000, 90000, 40000, 10000},
 }};
 
 // Per weighted league point, [league][contract].
 inline constexpr VertragTabelle<std::int32_t> Punktesatz = {{
-    {0, 0,    0,     0,     0,     0},
+    {0, 0, 0, 0, 0, 0},
     {0, 9000, 45000, 63000, 81000, 90000},
     {0, 6000, 30000, 42000, 54000, 60000},
     {0, 3000, 15000, 21000, 27000, 30000},
@@ -98,18 +98,18 @@ inline constexpr VertragTabelle<std::int32_t> Punktesatz = {{
 
 // Per weighted goal, [league][contract].
 inline constexpr VertragTabelle<std::int32_t> Toresatz = {{
-    {0, 0,    0,    0,    0,    0},
+    {0, 0, 0, 0, 0, 0},
     {0, 1200, 2400, 3600, 4800, 6000},
-    {0, 800,  1600, 2400, 3200, 4000},
-    {0, 400,  800,  1200, 1600, 2000},
+    {0, 800, 1600, 2400, 3200, 4000},
+    {0, 400, 800, 1200, 1600, 2000},
 }};
 
 // Per counted spectator, [league][contract]. League 3 really pays 4.15 and
 // 4.85 for contracts 2 and 4, not the 4.125 and 4.875 of an even step.
 inline constexpr VertragTabelle<float> Zuschauersatz = {{
-    {0.0f, 0.0f,  0.0f,  0.0f, 0.0f,  0.0f},
+    {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
     {0.0f, 15.0f, 16.5f, 18.0f, 19.5f, 21.0f},
-    {0.0f, 7.5f,  8.25f, 9.0f, 9.75f, 10.5f},
+    {0.0f, 7.5f, 8.25f, 9.0f, 9.75f, 10.5f},
     {0.0f, 3.75f, 4.15f, 4.5f, 4.85f, 5.25f},
 }};
 

@@ -136,8 +136,10 @@ std::string Exponentschrift(const std::string& mantisse, int exponent, bool plus
     std::string text(1, mantisse[0]);
     if (mantisse.size() > 1) text += trenner + mantisse.substr(1);
     text += 'E';
-    if (exponent < 0) text += '-';
-    else if (plus) text += '+';
+    if (exponent < 0)
+        text += '-';
+    else if (plus)
+        text += '+';
     std::string betrag = std::to_string(std::abs(exponent));
     while (static_cast<int>(betrag.size()) < mindestens) betrag.insert(betrag.begin(), '0');
     return text + betrag;
@@ -160,8 +162,10 @@ std::optional<std::int32_t> ReferenzStrToInt(std::string_view text)
     std::string_view zahl = text.substr(start);
 
     std::size_t praefix = 0;
-    if (zahl.starts_with("0x") || zahl.starts_with("0X")) praefix = 2;
-    else if (zahl.starts_with('$') || zahl.starts_with('x') || zahl.starts_with('X')) praefix = 1;
+    if (zahl.starts_with("0x") || zahl.starts_with("0X"))
+        praefix = 2;
+    else if (zahl.starts_with('$') || zahl.starts_with('x') || zahl.starts_with('X'))
+        praefix = 1;
     if (praefix > 0) {
         const std::string_view ziffern = zahl.substr(praefix);
         if (ziffern.empty() || !std::all_of(ziffern.begin(), ziffern.end(), IstHexziffer)) return std::nullopt;
@@ -227,7 +231,8 @@ std::string ReferenzFloatToStrF(double value, TFloatFormat format, int precision
     }
 
     if (format == ffExponent) {
-        if (z.ziffern.empty()) return Exponentschrift(std::string(static_cast<std::size_t>(precision), '0'), 0, true, digits, trenner);
+        if (z.ziffern.empty())
+            return Exponentschrift(std::string(static_cast<std::size_t>(precision), '0'), 0, true, digits, trenner);
         const Dezimalzahl r = RundeHalbAuf(z, Hoechste(z) + 1 - precision);
         return (negativ ? "-" : "") + Exponentschrift(Mantisse(r, precision), Hoechste(r), true, digits, trenner);
     }

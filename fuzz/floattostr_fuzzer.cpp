@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TFloatFormat format = aufruf == 2 ? ffExponent : aufruf == 3 ? ffFixed : ffGeneral;
     const std::string ist = aufruf == 0 ? FloatToStr(value) : FloatToStrF(value, format, precision, digits);
-    const std::string soll = aufruf == 0
-        ? ReferenzFloatToStrF(value, ffGeneral, 15, 0, FormatSettings.DecimalSeparator)
-        : ReferenzFloatToStrF(value, format, precision, digits, FormatSettings.DecimalSeparator);
+    const std::string soll =
+        aufruf == 0 ? ReferenzFloatToStrF(value, ffGeneral, 15, 0, FormatSettings.DecimalSeparator)
+                    : ReferenzFloatToStrF(value, format, precision, digits, FormatSettings.DecimalSeparator);
     if (ist != soll) {
         std::fprintf(stderr, "%s(%.17g = %a, %s, %d, %d) with \"%s\": got \"%s\", expected \"%s\"\n",
-                     aufruf == 0 ? "FloatToStr" : "FloatToStrF", value, value, Name(format), aufruf == 0 ? 15 : precision,
-                     aufruf == 0 ? 0 : digits,
-                     FormatSettings.DecimalSeparator.c_str(), ist.c_str(), soll.c_str());
+                     aufruf == 0 ? "FloatToStr" : "FloatToStrF", value, value, Name(format),
+                     aufruf == 0 ? 15 : precision, aufruf == 0 ? 0 : digits, FormatSettings.DecimalSeparator.c_str(),
+                     ist.c_str(), soll.c_str());
         std::abort();
     }
 

@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 QString Qs(const std::string& utf8)
@@ -70,8 +70,9 @@ void TLabel::paintEvent(QPaintEvent* event)
     QString gezeigt = text();
     gezeigt.replace(Zeilenschub, QStringLiteral("\n"));
     QPainter maler(this);
-    style()->drawItemText(&maler, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap,
-                          palette(), isEnabled(), gezeigt, foregroundRole());
+    style()->drawItemText(&maler, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap, palette(),
+                          isEnabled(), gezeigt, foregroundRole());
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
@@ -104,7 +105,8 @@ QList<TRadioButton*> InTabfolge(const QButtonGroup* gruppe)
     QWidget* fenster = knoepfe.front()->window();
     QWidget* w = fenster;
     do {
-        if (auto* knopf = qobject_cast<TRadioButton*>(w); knopf != nullptr && knoepfe.contains(knopf)) folge.append(knopf);
+        if (auto* knopf = qobject_cast<TRadioButton*>(w); knopf != nullptr && knoepfe.contains(knopf))
+            folge.append(knopf);
         w = w->nextInFocusChain();
     } while (w != nullptr && w != fenster && folge.size() < knoepfe.size());
     return folge;
@@ -207,8 +209,8 @@ void ZeichneGruppenrahmen(QGroupBox* box)
     maler.drawRect(rahmen.adjusted(1, 1, 0, 0));
     maler.setClipping(false);
     if (!titelfeld.isEmpty())
-        box->style()->drawItemText(&maler, titelfeld, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, box->palette(),
-                                   box->isEnabled(), titel, QPalette::WindowText);
+        box->style()->drawItemText(&maler, titelfeld, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                                   box->palette(), box->isEnabled(), titel, QPalette::WindowText);
 }
 
 }  // namespace
@@ -259,15 +261,10 @@ void TRadioButton::keyPressEvent(QKeyEvent* event)
     int schritt = 0;
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        schritt = -1;
-        break;
+    case Qt::Key_Left: schritt = -1; break;
     case Qt::Key_Down:
-    case Qt::Key_Right:
-        schritt = 1;
-        break;
-    default:
-        break;
+    case Qt::Key_Right: schritt = 1; break;
+    default: break;
     }
     if (schritt == 0 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QRadioButton::keyPressEvent(event);
@@ -301,15 +298,12 @@ bool TRadioButton::event(QEvent* event)
 {
     const bool angenommen = QRadioButton::event(event);
     switch (event->type()) {
-    case QEvent::ParentChange:
-        TrittGruppeBei();
-        break;
+    case QEvent::ParentChange: TrittGruppeBei(); break;
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
         if (group() != nullptr) SetzeTabstopp(group());
         break;
-    default:
-        break;
+    default: break;
     }
     return angenommen;
 }
@@ -319,7 +313,9 @@ void TGroupBox::paintEvent(QPaintEvent* /*event*/)
     ZeichneGruppenrahmen(this);
 }
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+}
 
 void TRadioGroup::SetItems(const QStringList& items)
 {

@@ -130,8 +130,10 @@ std::string Wissenschaftlich(const Dezimal& d, int stellen, bool kuerzen, bool p
     if (ziffern.size() > 1) text += FormatSettings.DecimalSeparator + ziffern.substr(1);
     const int exponent = d.punkt - 1;
     text += 'E';
-    if (exponent < 0) text += '-';
-    else if (plus) text += '+';
+    if (exponent < 0)
+        text += '-';
+    else if (plus)
+        text += '+';
     std::string betrag = std::to_string(std::abs(exponent));
     if (static_cast<int>(betrag.size()) < exponentStellen)
         betrag.insert(0, static_cast<std::size_t>(exponentStellen) - betrag.size(), '0');
@@ -167,8 +169,10 @@ std::int32_t StrToInt(std::string_view text)
     if (rest.empty()) KeinInteger(text);
 
     std::size_t hexStart = 0;
-    if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') hexStart = 1;
-    else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) hexStart = 2;
+    if (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')
+        hexStart = 1;
+    else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'))
+        hexStart = 2;
 
     if (hexStart > 0) {
         std::string_view ziffern = rest.substr(hexStart);
@@ -198,8 +202,7 @@ std::int32_t StrToInt(std::string_view text)
         betrag = betrag * 10 + static_cast<std::uint64_t>(c - '0');
         if (betrag > grenze) KeinInteger(text);
     }
-    return negativ ? static_cast<std::int32_t>(-static_cast<std::int64_t>(betrag))
-                   : static_cast<std::int32_t>(betrag);
+    return negativ ? static_cast<std::int32_t>(-static_cast<std::int64_t>(betrag)) : static_cast<std::int32_t>(betrag);
 }
 
 std::string IntToStr(std::int32_t value)
@@ -236,9 +239,7 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
         RundeAuf(d, precision);
         if (d.punkt > precision || d.punkt < -4) return vorzeichen + Wissenschaftlich(d, precision, true, false, 0);
         return vorzeichen + Festkomma(d, std::max(static_cast<int>(d.ziffern.size()) - d.punkt, 0));
-    case ffExponent:
-        RundeAuf(d, precision);
-        return vorzeichen + Wissenschaftlich(d, precision, false, true, digits);
+    case ffExponent: RundeAuf(d, precision); return vorzeichen + Wissenschaftlich(d, precision, false, true, digits);
     case ffFixed:
         if (d.punkt > precision) {
             RundeAuf(d, precision);

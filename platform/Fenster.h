@@ -55,11 +55,11 @@ private:
 };
 
 // Wires an event of `control` to a handler of `form`.
-#define RZ_EREIGNIS(Name)                                                     \
-    template <class Form>                                                     \
-    void Name(Form* form, void (Form::*handler)())                            \
-    {                                                                         \
-        BeiEreignis([form, handler] { (form->*handler)(); });                 \
+#define RZ_EREIGNIS(Name)                                                                                              \
+    template <class Form>                                                                                              \
+    void Name(Form* form, void (Form::*handler)())                                                                     \
+    {                                                                                                                  \
+        BeiEreignis([form, handler] { (form->*handler)(); });                                                          \
     }
 
 class Label : public Steuerelement {

@@ -51,46 +51,116 @@ Element* Fenster::Suche(const char* name, Art art)
     return w;
 }
 
-Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art)) {}
+Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art))
+{
+}
 
-bool Steuerelement::Visible() const { return element_->isVisible(); }
-void Steuerelement::SetVisible(bool visible) { element_->setVisible(visible); }
-bool Steuerelement::Enabled() const { return element_->isEnabled(); }
-void Steuerelement::SetEnabled(bool enabled) { element_->setEnabled(enabled); }
-void Steuerelement::SetFocus() { element_->setFocus(); }
+bool Steuerelement::Visible() const
+{
+    return element_->isVisible();
+}
+void Steuerelement::SetVisible(bool visible)
+{
+    element_->setVisible(visible);
+}
+bool Steuerelement::Enabled() const
+{
+    return element_->isEnabled();
+}
+void Steuerelement::SetEnabled(bool enabled)
+{
+    element_->setEnabled(enabled);
+}
+void Steuerelement::SetFocus()
+{
+    element_->setFocus();
+}
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
     auto lauf = [handler = std::move(handler)] { Dispatch(handler); };
-    if (auto* gruppe = qobject_cast<TRadioGroup*>(element_)) QObject::connect(gruppe, &TRadioGroup::Click, gruppe, lauf);
-    else if (auto* box = qobject_cast<TComboBox*>(element_)) QObject::connect(box, &TComboBox::Change, box, lauf);
+    if (auto* gruppe = qobject_cast<TRadioGroup*>(element_))
+        QObject::connect(gruppe, &TRadioGroup::Click, gruppe, lauf);
+    else if (auto* box = qobject_cast<TComboBox*>(element_))
+        QObject::connect(box, &TComboBox::Change, box, lauf);
     else if (auto* knopf = qobject_cast<QAbstractButton*>(element_))
         QObject::connect(knopf, &QAbstractButton::clicked, knopf, lauf);
 }
 
-std::string Label::Caption() const { return Ss(Als<TLabel>(*this)->Caption()); }
-void Label::SetCaption(const std::string& caption) { Als<TLabel>(*this)->SetCaption(caption); }
+std::string Label::Caption() const
+{
+    return Ss(Als<TLabel>(*this)->Caption());
+}
+void Label::SetCaption(const std::string& caption)
+{
+    Als<TLabel>(*this)->SetCaption(caption);
+}
 
-std::string Edit::Text() const { return Ss(Als<TEdit>(*this)->text()); }
-void Edit::SetText(const std::string& text) { Als<TEdit>(*this)->setText(Qs(text)); }
+std::string Edit::Text() const
+{
+    return Ss(Als<TEdit>(*this)->text());
+}
+void Edit::SetText(const std::string& text)
+{
+    Als<TEdit>(*this)->setText(Qs(text));
+}
 
-std::string Button::Caption() const { return Ss(Als<TButton>(*this)->text()); }
-void Button::SetCaption(const std::string& caption) { Als<TButton>(*this)->setText(Qs(caption)); }
+std::string Button::Caption() const
+{
+    return Ss(Als<TButton>(*this)->text());
+}
+void Button::SetCaption(const std::string& caption)
+{
+    Als<TButton>(*this)->setText(Qs(caption));
+}
 
-bool CheckBox::Checked() const { return Als<TCheckBox>(*this)->isChecked(); }
-void CheckBox::SetChecked(bool checked) { Als<TCheckBox>(*this)->setChecked(checked); }
+bool CheckBox::Checked() const
+{
+    return Als<TCheckBox>(*this)->isChecked();
+}
+void CheckBox::SetChecked(bool checked)
+{
+    Als<TCheckBox>(*this)->setChecked(checked);
+}
 
-bool RadioButton::Checked() const { return Als<TRadioButton>(*this)->Checked(); }
-void RadioButton::SetChecked(bool checked) { Als<TRadioButton>(*this)->SetChecked(checked); }
+bool RadioButton::Checked() const
+{
+    return Als<TRadioButton>(*this)->Checked();
+}
+void RadioButton::SetChecked(bool checked)
+{
+    Als<TRadioButton>(*this)->SetChecked(checked);
+}
 
-int RadioGroup::ItemIndex() const { return Als<TRadioGroup>(*this)->ItemIndex(); }
-void RadioGroup::SetItemIndex(int index) { Als<TRadioGroup>(*this)->SetItemIndex(index); }
+int RadioGroup::ItemIndex() const
+{
+    return Als<TRadioGroup>(*this)->ItemIndex();
+}
+void RadioGroup::SetItemIndex(int index)
+{
+    Als<TRadioGroup>(*this)->SetItemIndex(index);
+}
 
-int ComboBox::ItemIndex() const { return Als<TComboBox>(*this)->ItemIndex(); }
-void ComboBox::SetItemIndex(int index) { Als<TComboBox>(*this)->SetItemIndex(index); }
-std::string ComboBox::SelectedText() const { return Ss(Als<TComboBox>(*this)->SelectedText()); }
-std::string ComboBox::Text() const { return Ss(Als<TComboBox>(*this)->Text()); }
-void ComboBox::Clear() { Als<TComboBox>(*this)->Clear(); }
+int ComboBox::ItemIndex() const
+{
+    return Als<TComboBox>(*this)->ItemIndex();
+}
+void ComboBox::SetItemIndex(int index)
+{
+    Als<TComboBox>(*this)->SetItemIndex(index);
+}
+std::string ComboBox::SelectedText() const
+{
+    return Ss(Als<TComboBox>(*this)->SelectedText());
+}
+std::string ComboBox::Text() const
+{
+    return Ss(Als<TComboBox>(*this)->Text());
+}
+void ComboBox::Clear()
+{
+    Als<TComboBox>(*this)->Clear();
+}
 
 void ComboBox::SetItems(const std::vector<std::string>& items)
 {

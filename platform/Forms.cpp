@@ -111,11 +111,16 @@ void Dispatch(const std::function<void()>& handler) noexcept
 QColor FarbeNachName(const QString& name)
 {
     static const QHash<QString, QColor> farben = {
-        {QStringLiteral("clBlack"), QColor(0x00, 0x00, 0x00)}, {QStringLiteral("clWindowText"), QColor(0x00, 0x00, 0x00)},
-        {QStringLiteral("clNavy"), QColor(0x00, 0x00, 0x80)},  {QStringLiteral("clAqua"), QColor(0x00, 0xFF, 0xFF)},
-        {QStringLiteral("clRed"), QColor(0xFF, 0x00, 0x00)},   {QStringLiteral("clWhite"), QColor(0xFF, 0xFF, 0xFF)},
-        {QStringLiteral("clGreen"), QColor(0x00, 0x80, 0x00)}, {QStringLiteral("clYellow"), QColor(0xFF, 0xFF, 0x00)},
-        {QStringLiteral("clLime"), QColor(0x00, 0xFF, 0x00)},  {QStringLiteral("clSilver"), QColor(0xC0, 0xC0, 0xC0)},
+        {QStringLiteral("clBlack"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("clWindowText"), QColor(0x00, 0x00, 0x00)},
+        {QStringLiteral("clNavy"), QColor(0x00, 0x00, 0x80)},
+        {QStringLiteral("clAqua"), QColor(0x00, 0xFF, 0xFF)},
+        {QStringLiteral("clRed"), QColor(0xFF, 0x00, 0x00)},
+        {QStringLiteral("clWhite"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("clGreen"), QColor(0x00, 0x80, 0x00)},
+        {QStringLiteral("clYellow"), QColor(0xFF, 0xFF, 0x00)},
+        {QStringLiteral("clLime"), QColor(0x00, 0xFF, 0x00)},
+        {QStringLiteral("clSilver"), QColor(0xC0, 0xC0, 0xC0)},
     };
     return farben.value(name, QColor(0x00, 0x00, 0x00));
 }
@@ -150,12 +155,13 @@ void TApplication::Initialize()
     std::setlocale(LC_NUMERIC, "C");
     const QString trenner = QLocale::system().decimalPoint();
     FormatSettings.DecimalSeparator = Ss(trenner.isEmpty() ? QStringLiteral(".") : trenner);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 #ifdef Q_OS_WIN
     // The Windows folder carries the stand-in in fonts/, for a Wine without it.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif"))
-        && !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("Microsoft Sans Serif")) &&
+        !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans"))) {
         const QDir schriften(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
         for (const QString& datei : schriften.entryList({QStringLiteral("*.ttf")}, QDir::Files))
             QFontDatabase::addApplicationFont(schriften.filePath(datei));
@@ -241,8 +247,8 @@ void TForm::ApplyDesign()
     designSize_ = size();
     resize(designSize_.width() - 8, designSize_.height() - 34);
 
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint;
     const QVariant randknoepfe = property("borderIcons");
     if (!randknoepfe.isValid() || randknoepfe.toString().contains(QStringLiteral("biMaximize")))
         flags |= Qt::WindowMaximizeButtonHint;
@@ -361,7 +367,8 @@ void TForm::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         event->accept();
-        if (auto* fokussiert = qobject_cast<QPushButton*>(focusWidget()); fokussiert != nullptr && fokussiert->isEnabled()) {
+        if (auto* fokussiert = qobject_cast<QPushButton*>(focusWidget());
+            fokussiert != nullptr && fokussiert->isEnabled()) {
             fokussiert->click();
             return;
         }
@@ -373,8 +380,7 @@ void TForm::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -30,9 +30,7 @@ void Dispatch(const std::function<void()>& handler) noexcept;
 template <class Control, class Signal, class Form>
 void Connect(Control* sender, Signal signal, Form* form, void (Form::*handler)(TObject*))
 {
-    QObject::connect(sender, signal, form, [sender, form, handler] {
-        Dispatch([&] { (form->*handler)(sender); });
-    });
+    QObject::connect(sender, signal, form, [sender, form, handler] { Dispatch([&] { (form->*handler)(sender); }); });
 }
 
 // QApplication that shows, rather than passes on, an exception escaping an

@@ -67,8 +67,16 @@ void WaehleIn(TForm* form, const char* gruppe, int index)
 // What is typed and picked in each window before it is grabbed: an everyday
 // example with its result on screen.
 const std::map<QString, std::function<void(TForm*)>> beispiele = {
-    {"NMR_Strafe", [](TForm* f) { Tippe(f, "Edit1", "123"); Klicke(f, "Button1"); }},
-    {"Physiotherapie", [](TForm* f) { Tippe(f, "Edit1", "75"); Klicke(f, "Button1"); }},
+    {"NMR_Strafe",
+     [](TForm* f) {
+         Tippe(f, "Edit1", "123");
+         Klicke(f, "Button1");
+     }},
+    {"Physiotherapie",
+     [](TForm* f) {
+         Tippe(f, "Edit1", "75");
+         Klicke(f, "Button1");
+     }},
     {"Eingespieltheit",
      [](TForm* f) {
          const char* werte[] = {"5", "2", "3", "1", "4", "24"};

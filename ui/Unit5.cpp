@@ -20,8 +20,7 @@ void TErfahrung::Button1Click()
         if (Zustand.erfahrungswert < 0 || Zustand.erfahrungswert > 99) {
             Zustand.erfahrungswert = 0;
             Edit1.SetText("0");
-            Application->MessageBox("Deine Eingabe liegt nicht im Bereich von 0-99 !", "Fehler bei der Eingabe",
-                                    MB_OK);
+            Application->MessageBox("Deine Eingabe liegt nicht im Bereich von 0-99 !", "Fehler bei der Eingabe", MB_OK);
         }
     }
 

@@ -58,8 +58,10 @@ void TSpielpraxis::Button2Click()
 {
     Label5.SetCaption(IntToStr(Zustand.aktuellerZat));
     Einsatzart einsatz = Einsatzart::NichtGespielt;
-    if (RadioButton2.Checked()) einsatz = Einsatzart::NeunzigMinuten;
-    else if (RadioButton3.Checked()) einsatz = Einsatzart::Teilspiel;
+    if (RadioButton2.Checked())
+        einsatz = Einsatzart::NeunzigMinuten;
+    else if (RadioButton3.Checked())
+        einsatz = Einsatzart::Teilspiel;
     Zustand.spielpraxis = BerechneSpielpraxis({Zustand.spielpraxis, einsatz}).spielpraxis;
     Label8.SetCaption(IntToStr(Zustand.spielpraxis));
 

@@ -53,12 +53,14 @@ void TTraining::Button1Click()
     UebernimmAuswahl(ComboBox3, Werte(0, 99), Zustand.skill);
 
     Einsatz einsatz = Einsatz::Kein;
-    if (RadioButton1.Checked()) einsatz = Einsatz::Durchgehend;
-    else if (RadioButton2.Checked()) einsatz = Einsatz::Teilweise;
-    else if (RadioButton3.Checked()) einsatz = Einsatz::Bankdruecker;
+    if (RadioButton1.Checked())
+        einsatz = Einsatz::Durchgehend;
+    else if (RadioButton2.Checked())
+        einsatz = Einsatz::Teilweise;
+    else if (RadioButton3.Checked())
+        einsatz = Einsatz::Bankdruecker;
 
-    const TrainingErgebnis ergebnis =
-        BerechneTraining({Zustand.trainerSkill, Zustand.alter, Zustand.skill, einsatz});
+    const TrainingErgebnis ergebnis = BerechneTraining({Zustand.trainerSkill, Zustand.alter, Zustand.skill, einsatz});
     switch (ergebnis.art) {
     case TrainingErgebnisArt::NichtsMehr:
         Label7.SetCaption("Der Trainer kann diesem Spieler nichts mehr beibringen!");
@@ -66,8 +68,7 @@ void TTraining::Button1Click()
     case TrainingErgebnisArt::KeineDaten:
         Label7.SetCaption("Für diese Konstellation ist die Berechnung fehlgeschlagen.");
         return;
-    case TrainingErgebnisArt::Chance:
-        break;
+    case TrainingErgebnisArt::Chance: break;
     }
     // The chance was read without a factor: say so.
     if (einsatz == Einsatz::Kein) RadioButton4.SetChecked(true);

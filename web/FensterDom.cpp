@@ -7,7 +7,8 @@
 
 // The DOM side, in web/fenster.js (window.RZ). Texts pass as UTF-8.
 EM_JS(int, rz_js_baue, (const char* layout), { return RZ.baue(UTF8ToString(layout)); });
-EM_JS(int, rz_js_suche, (int fenster, const char* name, int art), { return RZ.suche(fenster, UTF8ToString(name), art); });
+EM_JS(int, rz_js_suche, (int fenster, const char* name, int art),
+      { return RZ.suche(fenster, UTF8ToString(name), art); });
 EM_JS(void, rz_js_zeige, (int fenster, int haupt), { RZ.zeige(fenster, haupt); });
 EM_JS(void, rz_js_verberge, (int fenster), { RZ.verberge(fenster); });
 EM_JS(char*, rz_js_text, (int element), { return RZ.alsC(RZ.text(element)); });
@@ -19,7 +20,7 @@ EM_JS(void, rz_js_ereignis, (int element, int nummer), { RZ.ereignis(element, nu
 EM_JS(char*, rz_js_dezimaltrenner, (), { return RZ.alsC(RZ.dezimaltrenner()); });
 EM_JS(void, rz_js_beende, (), { RZ.beende(); });
 EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler),
-            { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler !== 0); });
+            { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler != = 0); });
 
 TApplication* Application = nullptr;
 
@@ -172,13 +173,30 @@ Element* Fenster::Suche(const char* name, Art art)
     return elemente_.back().get();
 }
 
-Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art)) {}
+Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art))
+{
+}
 
-bool Steuerelement::Visible() const { return rz_js_wert(element_->nummer, sichtbar) != 0; }
-void Steuerelement::SetVisible(bool visible) { rz_js_setze_wert(element_->nummer, sichtbar, visible); }
-bool Steuerelement::Enabled() const { return rz_js_wert(element_->nummer, aktiv) != 0; }
-void Steuerelement::SetEnabled(bool enabled) { rz_js_setze_wert(element_->nummer, aktiv, enabled); }
-void Steuerelement::SetFocus() { rz_js_setze_wert(element_->nummer, fokus, 1); }
+bool Steuerelement::Visible() const
+{
+    return rz_js_wert(element_->nummer, sichtbar) != 0;
+}
+void Steuerelement::SetVisible(bool visible)
+{
+    rz_js_setze_wert(element_->nummer, sichtbar, visible);
+}
+bool Steuerelement::Enabled() const
+{
+    return rz_js_wert(element_->nummer, aktiv) != 0;
+}
+void Steuerelement::SetEnabled(bool enabled)
+{
+    rz_js_setze_wert(element_->nummer, aktiv, enabled);
+}
+void Steuerelement::SetFocus()
+{
+    rz_js_setze_wert(element_->nummer, fokus, 1);
+}
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
@@ -186,25 +204,73 @@ void Steuerelement::BeiEreignis(std::function<void()> handler)
     rz_js_ereignis(element_->nummer, static_cast<int>(Handler().size() - 1));
 }
 
-std::string Label::Caption() const { return Uebernimm(rz_js_text(Ziel()->nummer)); }
-void Label::SetCaption(const std::string& caption) { rz_js_setze_text(Ziel()->nummer, caption.c_str()); }
-std::string Edit::Text() const { return Uebernimm(rz_js_text(Ziel()->nummer)); }
-void Edit::SetText(const std::string& text) { rz_js_setze_text(Ziel()->nummer, text.c_str()); }
-std::string Button::Caption() const { return Uebernimm(rz_js_text(Ziel()->nummer)); }
-void Button::SetCaption(const std::string& caption) { rz_js_setze_text(Ziel()->nummer, caption.c_str()); }
+std::string Label::Caption() const
+{
+    return Uebernimm(rz_js_text(Ziel()->nummer));
+}
+void Label::SetCaption(const std::string& caption)
+{
+    rz_js_setze_text(Ziel()->nummer, caption.c_str());
+}
+std::string Edit::Text() const
+{
+    return Uebernimm(rz_js_text(Ziel()->nummer));
+}
+void Edit::SetText(const std::string& text)
+{
+    rz_js_setze_text(Ziel()->nummer, text.c_str());
+}
+std::string Button::Caption() const
+{
+    return Uebernimm(rz_js_text(Ziel()->nummer));
+}
+void Button::SetCaption(const std::string& caption)
+{
+    rz_js_setze_text(Ziel()->nummer, caption.c_str());
+}
 
-bool CheckBox::Checked() const { return rz_js_wert(Ziel()->nummer, markiert) != 0; }
-void CheckBox::SetChecked(bool checked) { rz_js_setze_wert(Ziel()->nummer, markiert, checked); }
-bool RadioButton::Checked() const { return rz_js_wert(Ziel()->nummer, markiert) != 0; }
-void RadioButton::SetChecked(bool checked) { rz_js_setze_wert(Ziel()->nummer, markiert, checked); }
+bool CheckBox::Checked() const
+{
+    return rz_js_wert(Ziel()->nummer, markiert) != 0;
+}
+void CheckBox::SetChecked(bool checked)
+{
+    rz_js_setze_wert(Ziel()->nummer, markiert, checked);
+}
+bool RadioButton::Checked() const
+{
+    return rz_js_wert(Ziel()->nummer, markiert) != 0;
+}
+void RadioButton::SetChecked(bool checked)
+{
+    rz_js_setze_wert(Ziel()->nummer, markiert, checked);
+}
 
-int RadioGroup::ItemIndex() const { return rz_js_wert(Ziel()->nummer, eintrag); }
-void RadioGroup::SetItemIndex(int index) { rz_js_setze_wert(Ziel()->nummer, eintrag, index); }
+int RadioGroup::ItemIndex() const
+{
+    return rz_js_wert(Ziel()->nummer, eintrag);
+}
+void RadioGroup::SetItemIndex(int index)
+{
+    rz_js_setze_wert(Ziel()->nummer, eintrag, index);
+}
 
-int ComboBox::ItemIndex() const { return rz_js_wert(Ziel()->nummer, eintrag); }
-void ComboBox::SetItemIndex(int index) { rz_js_setze_wert(Ziel()->nummer, eintrag, index); }
-std::string ComboBox::Text() const { return Uebernimm(rz_js_text(Ziel()->nummer)); }
-void ComboBox::Clear() { rz_js_setze_liste(Ziel()->nummer, ""); }
+int ComboBox::ItemIndex() const
+{
+    return rz_js_wert(Ziel()->nummer, eintrag);
+}
+void ComboBox::SetItemIndex(int index)
+{
+    rz_js_setze_wert(Ziel()->nummer, eintrag, index);
+}
+std::string ComboBox::Text() const
+{
+    return Uebernimm(rz_js_text(Ziel()->nummer));
+}
+void ComboBox::Clear()
+{
+    rz_js_setze_liste(Ziel()->nummer, "");
+}
 
 std::string ComboBox::SelectedText() const
 {

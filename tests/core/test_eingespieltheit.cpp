@@ -37,33 +37,23 @@ TEST(BerechneEingespieltheit, weighs_each_count_from_a_base_of_50)
         {"months count three times", {0, 0, 0, 0, 0, 17}, 101, 0},
         {"all together", {1, 7, 2, 3, 4, 30}, 122, -1},
     };
-    for (const EingespieltheitFall& fall : faelle)
-        Pruefe(fall);
+    for (const EingespieltheitFall& fall : faelle) Pruefe(fall);
 }
 
 TEST(BerechneEingespieltheit, deduction_bands_truncate_toward_zero_on_both_sides_of_100)
 {
     const EingespieltheitFall faelle[] = {
-        {"120", {1, 0, 0, 0, 0, 24}, 120, -1},
-        {"119", {0, 0, 0, 0, 0, 23}, 119, 0},
-        {"81", {1, 0, 0, 0, 0, 11}, 81, 0},
-        {"80", {0, 0, 0, 0, 0, 10}, 80, 1},
-        {"140", {0, 0, -90, 0, 0, 0}, 140, -2},
-        {"139", {0, 0, -89, 0, 0, 0}, 139, -1},
-        {"61", {0, 0, -11, 0, 0, 0}, 61, 1},
-        {"60", {0, 0, -10, 0, 0, 0}, 60, 2},
-        {"41", {0, 0, 9, 0, 0, 0}, 41, 2},
-        {"21", {0, 0, 29, 0, 0, 0}, 21, 3},
-        {"20", {0, 0, 30, 0, 0, 0}, 20, 4},
-        {"1", {0, 0, 49, 0, 0, 0}, 1, 4},
-        {"0", {25, 0, 0, 0, 0, 0}, 0, 5},
-        {"-19", {0, 0, 69, 0, 0, 0}, -19, 5},
-        {"-20", {35, 0, 0, 0, 0, 0}, -20, 6},
-        {"-39", {0, 0, 89, 0, 0, 0}, -39, 6},
+        {"120", {1, 0, 0, 0, 0, 24}, 120, -1},  {"119", {0, 0, 0, 0, 0, 23}, 119, 0},
+        {"81", {1, 0, 0, 0, 0, 11}, 81, 0},     {"80", {0, 0, 0, 0, 0, 10}, 80, 1},
+        {"140", {0, 0, -90, 0, 0, 0}, 140, -2}, {"139", {0, 0, -89, 0, 0, 0}, 139, -1},
+        {"61", {0, 0, -11, 0, 0, 0}, 61, 1},    {"60", {0, 0, -10, 0, 0, 0}, 60, 2},
+        {"41", {0, 0, 9, 0, 0, 0}, 41, 2},      {"21", {0, 0, 29, 0, 0, 0}, 21, 3},
+        {"20", {0, 0, 30, 0, 0, 0}, 20, 4},     {"1", {0, 0, 49, 0, 0, 0}, 1, 4},
+        {"0", {25, 0, 0, 0, 0, 0}, 0, 5},       {"-19", {0, 0, 69, 0, 0, 0}, -19, 5},
+        {"-20", {35, 0, 0, 0, 0, 0}, -20, 6},   {"-39", {0, 0, 89, 0, 0, 0}, -39, 6},
         {"-40", {0, 0, 90, 0, 0, 0}, -40, 7},
     };
-    for (const EingespieltheitFall& fall : faelle)
-        Pruefe(fall);
+    for (const EingespieltheitFall& fall : faelle) Pruefe(fall);
 }
 
 TEST(BerechneEingespieltheit, huge_counts_wrap_around_as_32_bit_arithmetic)
@@ -79,8 +69,7 @@ TEST(BerechneEingespieltheit, huge_counts_wrap_around_as_32_bit_arithmetic)
         {"value exactly at the top", {0, 0, 50 - groesster, 0, 0, 0}, groesster, -107374177},
         {"value exactly at the bottom", {0, 0, kleinster + 50, 0, 0, 0}, kleinster, -107374177},
     };
-    for (const EingespieltheitFall& fall : faelle)
-        Pruefe(fall);
+    for (const EingespieltheitFall& fall : faelle) Pruefe(fall);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr std::int32_t kleinster = std::numeric_limits<std::int32_t>::min();
 
 struct ErfahrungFall {
     const char* name;
-    ErfahrungEingabe eingabe;  // wert, freundschaft, liga, national, international
+    ErfahrungEingabe eingabe;    // wert, freundschaft, liga, national, international
     ErfahrungErgebnis erwartet;  // punkte, neuer wert, rest, fehlend
 };
 

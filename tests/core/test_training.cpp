@@ -17,7 +17,10 @@ constexpr int TrainerMitDaten[] = {20, 60, 99};
 constexpr int ErstesAlter = 17;
 constexpr int LetztesAlter = 32;
 
-bool IstChance(float v) { return v > 0.0f && v < 99.0f; }
+bool IstChance(float v)
+{
+    return v > 0.0f && v < 99.0f;
+}
 
 class TrainingTabelleGefuellt : public testing::Test {
 protected:
@@ -42,11 +45,16 @@ TEST_F(TrainingTabelleGefuellt, census_of_the_filled_rows_and_zeros_everywhere_e
                     if (v != 0.0f) ++ausserhalbNichtNull;
                     continue;
                 }
-                if (v == 99.0f) ++neunundneunzig;
-                else if (v == TrainingNichtsMehr) ++nichtsMehr;
-                else if (v == TrainingKeineDaten) ++nullen;
-                else if (IstChance(v)) ++chancen;
-                else ++andereWerte;
+                if (v == 99.0f)
+                    ++neunundneunzig;
+                else if (v == TrainingNichtsMehr)
+                    ++nichtsMehr;
+                else if (v == TrainingKeineDaten)
+                    ++nullen;
+                else if (IstChance(v))
+                    ++chancen;
+                else
+                    ++andereWerte;
             }
         }
     }
@@ -136,17 +144,15 @@ struct Zelle {
 TEST_F(TrainingTabelleGefuellt, named_cells_hold_their_values)
 {
     const Zelle zellen[] = {
-        {20, 17, 0, 0.0f},     {20, 18, 19, 99.0f},   {20, 18, 20, -1.0f},   {20, 25, 19, 99.0f},
-        {20, 26, 17, 99.0f},   {20, 26, 18, 96.43f},  {20, 31, 9, 76.82f},   {20, 31, 19, 58.01f},
-        {20, 32, 0, 89.84f},   {20, 32, 1, 0.0f},     {20, 32, 2, 0.0f},     {20, 32, 3, 82.41f},
-        {20, 32, 6, 0.0f},     {20, 32, 19, 52.45f},  {20, 32, 20, -1.0f},   {60, 17, 0, 0.0f},
-        {60, 18, 41, 99.0f},   {60, 18, 42, 98.46f},  {60, 18, 59, 53.98f},  {60, 18, 60, -1.0f},
-        {60, 19, 0, 0.0f},     {60, 19, 59, 0.0f},    {60, 19, 60, -1.0f},   {60, 32, 99, -1.0f},
-        {99, 17, 49, 99.0f},   {99, 17, 50, 98.97f},  {99, 17, 51, 0.0f},    {99, 17, 53, 87.40f},
-        {99, 17, 99, 0.0f},    {99, 18, 49, 95.04f},  {99, 18, 55, 74.10f},  {99, 18, 77, 28.59f},
-        {99, 18, 78, 0.0f},    {99, 19, 74, 30.09f},  {99, 21, 91, 11.66f},  {99, 22, 90, 11.21f},
-        {99, 23, 37, 99.0f},   {99, 23, 38, 96.87f},  {99, 23, 91, 0.0f},    {99, 23, 92, 9.34f},
-        {99, 23, 99, 0.0f},    {99, 24, 0, 0.0f},     {99, 32, 50, 0.0f},
+        {20, 17, 0, 0.0f},    {20, 18, 19, 99.0f},  {20, 18, 20, -1.0f},  {20, 25, 19, 99.0f},  {20, 26, 17, 99.0f},
+        {20, 26, 18, 96.43f}, {20, 31, 9, 76.82f},  {20, 31, 19, 58.01f}, {20, 32, 0, 89.84f},  {20, 32, 1, 0.0f},
+        {20, 32, 2, 0.0f},    {20, 32, 3, 82.41f},  {20, 32, 6, 0.0f},    {20, 32, 19, 52.45f}, {20, 32, 20, -1.0f},
+        {60, 17, 0, 0.0f},    {60, 18, 41, 99.0f},  {60, 18, 42, 98.46f}, {60, 18, 59, 53.98f}, {60, 18, 60, -1.0f},
+        {60, 19, 0, 0.0f},    {60, 19, 59, 0.0f},   {60, 19, 60, -1.0f},  {60, 32, 99, -1.0f},  {99, 17, 49, 99.0f},
+        {99, 17, 50, 98.97f}, {99, 17, 51, 0.0f},   {99, 17, 53, 87.40f}, {99, 17, 99, 0.0f},   {99, 18, 49, 95.04f},
+        {99, 18, 55, 74.10f}, {99, 18, 77, 28.59f}, {99, 18, 78, 0.0f},   {99, 19, 74, 30.09f}, {99, 21, 91, 11.66f},
+        {99, 22, 90, 11.21f}, {99, 23, 37, 99.0f},  {99, 23, 38, 96.87f}, {99, 23, 91, 0.0f},   {99, 23, 92, 9.34f},
+        {99, 23, 99, 0.0f},   {99, 24, 0, 0.0f},    {99, 32, 50, 0.0f},
     };
     for (const Zelle& z : zellen) {
         SCOPED_TRACE("trainer " + std::to_string(z.trainer) + " age " + std::to_string(z.alter) + " skill " +
@@ -196,12 +202,12 @@ TEST_F(TrainingBerechnung, scales_the_table_value_by_the_match_use)
         {99, 23, 92, Einsatz::Teilweise, "11,68"},
         {99, 23, 92, Einsatz::Bankdruecker, "10,27"},
         {99, 23, 92, Einsatz::Kein, "9,34"},
-        {99, 18, 55, Einsatz::Teilweise, "92,63"},    // exactly 92.625, rounded half up
-        {20, 31, 9, Einsatz::Teilweise, "96,03"},     // 96.025002 once rounded to a float
+        {99, 18, 55, Einsatz::Teilweise, "92,63"},  // exactly 92.625, rounded half up
+        {20, 31, 9, Einsatz::Teilweise, "96,03"},   // 96.025002 once rounded to a float
         {20, 18, 0, Einsatz::Kein, "99,00"},
         {20, 18, 0, Einsatz::Bankdruecker, "99,00"},
         {60, 18, 59, Einsatz::Bankdruecker, "59,38"},  // 59.378
-        {20, 32, 0, Einsatz::Durchgehend, "99,00"},   // 121.284
+        {20, 32, 0, Einsatz::Durchgehend, "99,00"},    // 121.284
     };
     for (const ChancenFall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.trainer) + "/" + std::to_string(f.alter) + "/" + std::to_string(f.skill) +
@@ -250,8 +256,8 @@ TEST_F(TrainingBerechnung, indices_outside_the_table_find_no_data)
     constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     const TrainingEingabe eingaben[] = {
-        {-1, 18, 0, Einsatz::Kein}, {100, 18, 0, Einsatz::Kein}, {min, 18, 0, Einsatz::Kein},
-        {20, -1, 0, Einsatz::Kein}, {20, 41, 0, Einsatz::Kein},  {20, max, 0, Einsatz::Kein},
+        {-1, 18, 0, Einsatz::Kein},         {100, 18, 0, Einsatz::Kein},  {min, 18, 0, Einsatz::Kein},
+        {20, -1, 0, Einsatz::Kein},         {20, 41, 0, Einsatz::Kein},   {20, max, 0, Einsatz::Kein},
         {20, 18, -1, Einsatz::Durchgehend}, {20, 18, 100, Einsatz::Kein}, {99, 23, max, Einsatz::Kein},
     };
     for (const TrainingEingabe& e : eingaben) {

@@ -44,16 +44,16 @@ std::string Wert(double wert)
 
 void PrintTo(const Texte& t, std::ostream* os)
 {
-    *os << t.erfolg << " | " << t.grund << " | " << t.fairplay << " | " << t.torschuetze << " | " << t.vorlagen
-        << " | " << t.punkte << " | " << t.tore << " | " << t.auslastung << " | " << t.gesamt;
+    *os << t.erfolg << " | " << t.grund << " | " << t.fairplay << " | " << t.torschuetze << " | " << t.vorlagen << " | "
+        << t.punkte << " | " << t.tore << " | " << t.auslastung << " | " << t.gesamt;
 }
 
 Texte AlsTexte(const WerbevertragErgebnis& e)
 {
-    return {FloatToStr(e.erfolgspraemie),         IntToStr(e.grundpraemie),
-            IntToStr(e.fairplaypraemie),          IntToStr(e.torschuetzenpraemie),
-            IntToStr(e.vorlagenpraemie),          FloatToStr(e.punktepraemie),
-            FloatToStr(e.torepraemie),            std::to_string(GanzeEuro(e.auslastungspraemie)),
+    return {FloatToStr(e.erfolgspraemie), IntToStr(e.grundpraemie),
+            IntToStr(e.fairplaypraemie),  IntToStr(e.torschuetzenpraemie),
+            IntToStr(e.vorlagenpraemie),  FloatToStr(e.punktepraemie),
+            FloatToStr(e.torepraemie),    std::to_string(GanzeEuro(e.auslastungspraemie)),
             FloatToStr(e.gesamt)};
 }
 
@@ -93,16 +93,21 @@ TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_
     liga3.auslastung = 1;
 
     const Beispiel beispiele[] = {
-        {"right after start", WerbevertragEingabe{}, 0,
-         {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
+        {"right after start", WerbevertragEingabe{}, 0, {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
         // 1500000 x 2.1f is 3149999.857..., whose nearest float is ,75.
-        {"18 teams, contract 4, KV/KVC-Qualy", Eingabe(1, 18, 4, 1, Saisonerfolg::kvKvcQualy), 0,
+        {"18 teams, contract 4, KV/KVC-Qualy",
+         Eingabe(1, 18, 4, 1, Saisonerfolg::kvKvcQualy),
+         0,
          {"3149999,75", "1200000", "0", "0", "0", "0", "0", "0", "4350000"}},
         // 50000 x 0.7f lies just below 35000.
-        {"league 1 with everything", voll, 34999,
+        {"league 1 with everything",
+         voll,
+         34999,
          {"1800000", "5100000", "300000", "240000", "210000", "486000", "84000", "524985", "8744985"}},
         // The utilisation premium enters the total as 286.350006103515625.
-        {"league 3, away points only", liga3, 69,
+        {"league 3, away points only",
+         liga3,
+         69,
          {"900000", "1300000", "0", "0", "0", "126000,0078125", "0", "286", "2326286,25"}},
     };
     for (const Beispiel& b : beispiele) {
@@ -122,15 +127,25 @@ struct ZuschauerFall {
 TEST(Werbevertrag, spectators_are_the_exact_product_truncated_toward_zero)
 {
     const ZuschauerFall faelle[] = {
-        {10, 0, 10}, {10, 1, 6}, {10, 2, 3},       // 0.7f is a little below 0.7, 0.3f a little above 0.3
-        {-10, 0, -10}, {-10, 1, -6}, {-10, 2, -3},  // toward zero, not down
-        {0, 1, 0}, {1, 2, 0},
+        {10, 0, 10},
+        {10, 1, 6},
+        {10, 2, 3},  // 0.7f is a little below 0.7, 0.3f a little above 0.3
+        {-10, 0, -10},
+        {-10, 1, -6},
+        {-10, 2, -3},  // toward zero, not down
+        {0, 1, 0},
+        {1, 2, 0},
         // 0.7f = 11744051 x 2^-24, and 780140549 x 11744051 = -1 (mod 2^24): the
         // product lies 2^-24 below 546098375, closer than a double can tell above
         // 2^29. A double product counts 546098375 spectators.
-        {780140549, 1, 546098374}, {-780140549, 1, -546098374},
-        {kMax, 0, kMax}, {kMin, 0, kMin}, {kMax, 1, 1503238527}, {kMin, 2, -644245120},
-        {1000, 3, 0}, {1000, -1, 0},  // no such choice: nobody is counted
+        {780140549, 1, 546098374},
+        {-780140549, 1, -546098374},
+        {kMax, 0, kMax},
+        {kMin, 0, kMin},
+        {kMax, 1, 1503238527},
+        {kMin, 2, -644245120},
+        {1000, 3, 0},
+        {1000, -1, 0},  // no such choice: nobody is counted
     };
     for (const ZuschauerFall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.stadion << " seats, choice " << f.auslastung);
@@ -155,23 +170,44 @@ TEST(Werbevertrag, success_factor_is_raised_down_to_each_threshold_and_zero_off_
     const std::array<double, 5> einfach = {1, 1, 1, 1, 1};
     const FaktorZeile zeilen[] = {
         {10, 0, keiner},
-        {10, 1, {1, f15, f18, f21, f24}}, {10, 2, {1, f15, f18, f21, f24}}, {10, 3, {1, f15, f18, f21, 1}},
-        {10, 4, {1, f15, f18, f21, 1}},   {10, 5, {1, f15, f18, 1, 1}},     {10, 6, {1, f15, f18, 1, 1}},
-        {10, 7, {1, f15, 1, 1, 1}},       {10, 8, {1, f15, 1, 1, 1}},       {10, 9, einfach},
-        {10, 10, einfach},                {10, 11, keiner},                 {10, 20, keiner},
+        {10, 1, {1, f15, f18, f21, f24}},
+        {10, 2, {1, f15, f18, f21, f24}},
+        {10, 3, {1, f15, f18, f21, 1}},
+        {10, 4, {1, f15, f18, f21, 1}},
+        {10, 5, {1, f15, f18, 1, 1}},
+        {10, 6, {1, f15, f18, 1, 1}},
+        {10, 7, {1, f15, 1, 1, 1}},
+        {10, 8, {1, f15, 1, 1, 1}},
+        {10, 9, einfach},
+        {10, 10, einfach},
+        {10, 11, keiner},
+        {10, 20, keiner},
 
         {18, 0, keiner},
-        {18, 3, {1, f15, f18, f21, f24}}, {18, 4, {1, f15, f18, f21, 1}},   {18, 7, {1, f15, f18, f21, 1}},
-        {18, 8, {1, f15, f18, 1, 1}},     {18, 11, {1, f15, f18, 1, 1}},    {18, 12, {1, f15, 1, 1, 1}},
-        {18, 15, {1, f15, 1, 1, 1}},      {18, 16, einfach},                {18, 18, einfach},
+        {18, 3, {1, f15, f18, f21, f24}},
+        {18, 4, {1, f15, f18, f21, 1}},
+        {18, 7, {1, f15, f18, f21, 1}},
+        {18, 8, {1, f15, f18, 1, 1}},
+        {18, 11, {1, f15, f18, 1, 1}},
+        {18, 12, {1, f15, 1, 1, 1}},
+        {18, 15, {1, f15, 1, 1, 1}},
+        {18, 16, einfach},
+        {18, 18, einfach},
         {18, 19, keiner},
 
         {20, 0, keiner},
-        {20, 4, {1, f15, f18, f21, f24}}, {20, 5, {1, f15, f18, f21, 1}},   {20, 8, {1, f15, f18, f21, 1}},
-        {20, 9, {1, f15, f18, 1, 1}},     {20, 12, {1, f15, f18, 1, 1}},    {20, 13, {1, f15, 1, 1, 1}},
-        {20, 16, {1, f15, 1, 1, 1}},      {20, 17, einfach},                {20, 20, einfach},
+        {20, 4, {1, f15, f18, f21, f24}},
+        {20, 5, {1, f15, f18, f21, 1}},
+        {20, 8, {1, f15, f18, f21, 1}},
+        {20, 9, {1, f15, f18, 1, 1}},
+        {20, 12, {1, f15, f18, 1, 1}},
+        {20, 13, {1, f15, 1, 1, 1}},
+        {20, 16, {1, f15, 1, 1, 1}},
+        {20, 17, einfach},
+        {20, 20, einfach},
 
-        {0, 1, keiner}, {19, 1, keiner},
+        {0, 1, keiner},
+        {19, 1, keiner},
     };
     for (const FaktorZeile& z : zeilen) {
         SCOPED_TRACE(testing::Message() << z.teams << " teams, position " << z.platz);
@@ -219,8 +255,8 @@ TEST(Werbevertrag, success_premium_is_base_amount_times_factor_and_zero_without_
 
 TEST(Werbevertrag, unknown_league_or_contract_pays_nothing_at_all)
 {
-    for (const auto& [liga, vertrag] : {std::pair{0, 1}, std::pair{4, 1}, std::pair{kMin, 1}, std::pair{1, 0},
-                                       std::pair{1, 6}, std::pair{1, kMax}}) {
+    for (const auto& [liga, vertrag] :
+         {std::pair{0, 1}, std::pair{4, 1}, std::pair{kMin, 1}, std::pair{1, 0}, std::pair{1, 6}, std::pair{1, kMax}}) {
         SCOPED_TRACE(testing::Message() << "league " << liga << ", contract " << vertrag);
         WerbevertragEingabe eingabe = Eingabe(liga, 10, vertrag, 1, Saisonerfolg::meister);
         eingabe.heimpunkte = eingabe.heimtore = eingabe.stadiongroesse = 1000;
@@ -247,8 +283,8 @@ struct ExtremFall {
 };
 
 WerbevertragEingabe Extrem(std::int32_t liga, std::int32_t teams, std::int32_t vertrag, std::int32_t platz,
-                           Saisonerfolg erfolg, std::int32_t hp, std::int32_t ht, std::int32_t ap,
-                           std::int32_t at, std::int32_t s, std::int32_t auslastung, bool titel)
+                           Saisonerfolg erfolg, std::int32_t hp, std::int32_t ht, std::int32_t ap, std::int32_t at,
+                           std::int32_t s, std::int32_t auslastung, bool titel)
 {
     WerbevertragEingabe e = Eingabe(liga, teams, vertrag, platz, erfolg);
     e.heimpunkte = hp;
@@ -266,18 +302,16 @@ TEST(Werbevertrag, both_ends_of_the_integer_range_compute_exactly)
 {
     const ExtremFall faelle[] = {
         {"everything at the top, richest contract",
-         Extrem(1, 18, 5, 1, Saisonerfolg::kvKvcQualy, kMax, kMax, kMax, kMax, kMax, 0, true), kMax,
-         "4724464128", "4724464128", "425201762304000", "28346784153600", "45097156608", "453593643614208"},
+         Extrem(1, 18, 5, 1, Saisonerfolg::kvKvcQualy, kMax, kMax, kMax, kMax, kMax, 0, true), kMax, "4724464128",
+         "4724464128", "425201762304000", "28346784153600", "45097156608", "453593643614208"},
         {"everything at the bottom, richest contract",
-         Extrem(1, 18, 5, 1, Saisonerfolg::kvKvcQualy, kMin, kMin, kMin, kMin, kMin, 0, true), kMin,
-         "-4724464128", "-4724464128", "-425201762304000", "-28346784153600", "-45097156608",
-         "-453593643614208"},
+         Extrem(1, 18, 5, 1, Saisonerfolg::kvKvcQualy, kMin, kMin, kMin, kMin, kMin, 0, true), kMin, "-4724464128",
+         "-4724464128", "-425201762304000", "-28346784153600", "-45097156608", "-453593643614208"},
         {"points up, goals and stadium down",
-         Extrem(3, 20, 4, 8, Saisonerfolg::meister, kMax, kMin, kMax, kMin, kMin, 2, false), -644245120,
-         "4724464128", "-4724464128", "127560528691200", "-7559142440960", "-3124588800", "119998265688064"},
-        {"home against away",
-         Extrem(2, 10, 3, 6, Saisonerfolg::nichtabstieg, kMin, kMax, kMax, kMin, kMax, 1, false), 1503238527,
-         "429496832", "-429496832", "18038866837504", "-1030792413184", "13529146368", "17021605511168"},
+         Extrem(3, 20, 4, 8, Saisonerfolg::meister, kMax, kMin, kMax, kMin, kMin, 2, false), -644245120, "4724464128",
+         "-4724464128", "127560528691200", "-7559142440960", "-3124588800", "119998265688064"},
+        {"home against away", Extrem(2, 10, 3, 6, Saisonerfolg::nichtabstieg, kMin, kMax, kMax, kMin, kMax, 1, false),
+         1503238527, "429496832", "-429496832", "18038866837504", "-1030792413184", "13529146368", "17021605511168"},
     };
     for (const ExtremFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -301,10 +335,9 @@ TEST(Werbevertrag, every_combination_of_extreme_edits_stays_finite_and_in_range)
         for (std::int32_t vertrag = 1; vertrag <= 5; ++vertrag) {
             for (int bits = 0; bits < 32; ++bits) {
                 for (std::int32_t auslastung = 0; auslastung < 3; ++auslastung) {
-                    const WerbevertragEingabe eingabe =
-                        Extrem(liga, 20, vertrag, 1, Saisonerfolg::meister, enden[bits & 1], enden[(bits >> 1) & 1],
-                               enden[(bits >> 2) & 1], enden[(bits >> 3) & 1], enden[(bits >> 4) & 1], auslastung,
-                               true);
+                    const WerbevertragEingabe eingabe = Extrem(
+                        liga, 20, vertrag, 1, Saisonerfolg::meister, enden[bits & 1], enden[(bits >> 1) & 1],
+                        enden[(bits >> 2) & 1], enden[(bits >> 3) & 1], enden[(bits >> 4) & 1], auslastung, true);
                     const WerbevertragErgebnis e = BerechneWerbevertrag(eingabe);
                     SCOPED_TRACE(testing::Message() << "league " << liga << ", contract " << vertrag << ", edits "
                                                     << bits << ", utilisation " << auslastung);
@@ -346,9 +379,8 @@ struct DoubleFall {
 TEST(Werbevertrag, products_and_total_are_rounded_once_from_the_exact_value)
 {
     const DoubleFall faelle[] = {
-        {"utilisation premium",
-         Extrem(3, 20, 2, 0, Saisonerfolg::keiner, 0, 0, 0, 0, 1828192251, 0, false), "7586997760",
-         "7588297728", "7588298240"},
+        {"utilisation premium", Extrem(3, 20, 2, 0, Saisonerfolg::keiner, 0, 0, 0, 0, 1828192251, 0, false),
+         "7586997760", "7588297728", "7588298240"},
         {"total", Extrem(3, 20, 1, 0, Saisonerfolg::keiner, 1000000000, -6, 0, 5, 420480, 0, false), "1576800",
          "3000003461120", "3000003198976"},
     };

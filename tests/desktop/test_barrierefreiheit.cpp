@@ -115,9 +115,11 @@ TEST_F(Barrierefreiheit, every_input_is_named_by_the_label_above_or_beside_it)
         // The walk must reach every field of the window (not of the windows it owns).
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
             if (w->window() != fenster) continue;
-            const bool feld = qobject_cast<QComboBox*>(w) != nullptr ||
-                              (qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<QComboBox*>(w->parentWidget()) == nullptr);
-            if (feld && gefunden.count(w) == 0) fehler << Ort(fenster, w) + QStringLiteral(": not in the accessible tree");
+            const bool feld =
+                qobject_cast<QComboBox*>(w) != nullptr ||
+                (qobject_cast<QLineEdit*>(w) != nullptr && qobject_cast<QComboBox*>(w->parentWidget()) == nullptr);
+            if (feld && gefunden.count(w) == 0)
+                fehler << Ort(fenster, w) + QStringLiteral(": not in the accessible tree");
         }
     });
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();

@@ -100,7 +100,8 @@ TEST_F(Hochaufloesung, every_window_shows_its_controls_and_texts_whole)
         for (const QWidget* w : fenster->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(fenster)) continue;
             ++geprueft;
-            if (const QString grund = Abgeschnitten(w); !grund.isEmpty()) fehler << Ort(fenster, w) + QStringLiteral(": ") + grund;
+            if (const QString grund = Abgeschnitten(w); !grund.isEmpty())
+                fehler << Ort(fenster, w) + QStringLiteral(": ") + grund;
         }
         fenster->hide();
     }

@@ -268,9 +268,7 @@ void Waehle(Weg weg, const QList<TRadioButton*>& knoepfe, int i)
 {
     const auto n = knoepfe.size();
     switch (weg) {
-    case Weg::Maus:
-        Klicke(knoepfe[i]);
-        break;
+    case Weg::Maus: Klicke(knoepfe[i]); break;
     case Weg::Leertaste:
         knoepfe[i]->setFocus();
         QTest::keyClick(knoepfe[i], Qt::Key_Space);
@@ -382,7 +380,8 @@ TEST_F(Fensterschicht, each_radio_group_is_one_tab_stop_entered_on_its_checked_i
         f->edit->setFocus();
         QList<QWidget*> folge;
         for (int i = 0; i < 12; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), taste, taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(QApplication::focusWidget(), taste,
+                            taste == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             if (QApplication::focusWidget() == f->edit) break;
             folge << QApplication::focusWidget();
         }
@@ -391,11 +390,14 @@ TEST_F(Fensterschicht, each_radio_group_is_one_tab_stop_entered_on_its_checked_i
     // None checked: the first; checked: that one.
     f->radio[0]->SetChecked(false);
     f->rg->SetItemIndex(-1);
-    EXPECT_EQ(tabfolge(Qt::Key_Tab), QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[0], f->innen, f->rg->Button(0)}));
+    EXPECT_EQ(tabfolge(Qt::Key_Tab),
+              QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[0], f->innen, f->rg->Button(0)}));
     f->radio[2]->SetChecked(true);
     f->rg->SetItemIndex(1);
-    EXPECT_EQ(tabfolge(Qt::Key_Tab), QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[2], f->innen, f->rg->Button(1)}));
-    EXPECT_EQ(tabfolge(Qt::Key_Backtab), QList<QWidget*>({f->rg->Button(1), f->innen, f->radio[2], f->combo, f->anderer, f->knopf}));
+    EXPECT_EQ(tabfolge(Qt::Key_Tab),
+              QList<QWidget*>({f->knopf, f->anderer, f->combo, f->radio[2], f->innen, f->rg->Button(1)}));
+    EXPECT_EQ(tabfolge(Qt::Key_Backtab),
+              QList<QWidget*>({f->rg->Button(1), f->innen, f->radio[2], f->combo, f->anderer, f->knopf}));
     // A hidden first item is passed over while nothing is checked.
     f->radio[2]->SetChecked(false);
     f->radio[0]->hide();
@@ -472,7 +474,8 @@ TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their
     haupt->setObjectName("Haupt");
     BeimZeigenEinerBox eigner([] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMessageBox*>(w) != nullptr) return w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none");
+            if (qobject_cast<QMessageBox*>(w) != nullptr)
+                return w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none");
         return QString();
     });
     AnswerBoxes([] { Application->MessageBox("Text", "Titel", MB_OK); });

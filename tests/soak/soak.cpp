@@ -1,8 +1,8 @@
 // A long random walk through every window, as a manager who types anything
 // anywhere: texts from a hostile set into every edit and drop-down box, Enter,
 // clicks on every enabled button, radio button, radio group item and check
-// box (radio items also by arrow key and by a screen reader's action), picks from every list, closing and reopening, every message box
-// answered. Seeded and reproducible:
+// box (radio items also by arrow key and by a screen reader's action), picks from every list, closing and reopening,
+// every message box answered. Seeded and reproducible:
 //   RAZAVE_SOAK_SEED=<number>|random   (default 20261215)
 //   RAZAVE_SOAK_ACTIONS=<count>        (default 2000)
 //   RAZAVE_SOAK_STALL_SECONDS=<s>      (default 120: no progress for that long counts as a hang)
@@ -30,9 +30,9 @@
 #include <QTimer>
 
 #include <atomic>
-#include <csignal>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +71,10 @@ public:
     int Unter(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
     bool Prozent(int p) { return Unter(100) < p; }
     template <class T>
-    const T& Eines(const QList<T>& liste) { return liste[Unter(static_cast<int>(liste.size()))]; }
+    const T& Eines(const QList<T>& liste)
+    {
+        return liste[Unter(static_cast<int>(liste.size()))];
+    }
 
 private:
     std::mt19937_64 rng_;
@@ -81,13 +84,90 @@ private:
 QStringList FeindlicheTexte()
 {
     QStringList texte = {
-        "", " ", "   ", "+", "-", "+-1", "--1", "0", "-0", "+0", "00", "1", "4", "5", "7", "17", "18", "20", "32",
-        "42", "50", "59", "60", "69", "70", "71", "98", "99", "100", "-1", "-100", "500000", "500001", "2147483647",
-        "-2147483648", "+2147483647", "2147483648", "-2147483649", "4294967295", "4294967296",
-        "99999999999999999999", "$7FFFFFFF", "$80000000", "$FFFFFFFF", "$100000000", "$000000001", "0x1F",
-        "0X7fffffff", "x10", "X", "$", "0x", "$-1", "-$1", " 12", "12 ", "1 2", "1e3", "1.5", "1,5", "12a",
-        "0x1g", "abc", "Meister", "KVE", "Kapitän", "äöüß", "ÄÖÜ", "€", "😀", "👍🏽", "\t", "\u0001", "\u001b",
-        "\u007f", "\u0663", "\uff15", "\u00a05", "e\u0301", "\u202e12", "'", "%s%n", "<b>fett</b>", "&&",
+        "",
+        " ",
+        "   ",
+        "+",
+        "-",
+        "+-1",
+        "--1",
+        "0",
+        "-0",
+        "+0",
+        "00",
+        "1",
+        "4",
+        "5",
+        "7",
+        "17",
+        "18",
+        "20",
+        "32",
+        "42",
+        "50",
+        "59",
+        "60",
+        "69",
+        "70",
+        "71",
+        "98",
+        "99",
+        "100",
+        "-1",
+        "-100",
+        "500000",
+        "500001",
+        "2147483647",
+        "-2147483648",
+        "+2147483647",
+        "2147483648",
+        "-2147483649",
+        "4294967295",
+        "4294967296",
+        "99999999999999999999",
+        "$7FFFFFFF",
+        "$80000000",
+        "$FFFFFFFF",
+        "$100000000",
+        "$000000001",
+        "0x1F",
+        "0X7fffffff",
+        "x10",
+        "X",
+        "$",
+        "0x",
+        "$-1",
+        "-$1",
+        " 12",
+        "12 ",
+        "1 2",
+        "1e3",
+        "1.5",
+        "1,5",
+        "12a",
+        "0x1g",
+        "abc",
+        "Meister",
+        "KVE",
+        "Kapitän",
+        "äöüß",
+        "ÄÖÜ",
+        "€",
+        "😀",
+        "👍🏽",
+        "\t",
+        "\u0001",
+        "\u001b",
+        "\u007f",
+        "\u0663",
+        "\uff15",
+        "\u00a05",
+        "e\u0301",
+        "\u202e12",
+        "'",
+        "%s%n",
+        "<b>fett</b>",
+        "&&",
     };
     texte << QString(10000, QLatin1Char('9')) << (QStringLiteral("-") + QString(9999, QLatin1Char('0')) + '1')
           << QString(300, QChar(0x00e4)) << QString(50, QLatin1Char(' ')) + "5";
@@ -128,8 +208,10 @@ protected:
         QPointer<QMessageBox> ziel = box;
         QTimer::singleShot(0, box, [ziel] {
             if (!ziel || !ziel->isVisible()) return;
-            if (QAbstractButton* ok = ziel->button(QMessageBox::Ok)) ok->click();
-            else ziel->reject();
+            if (QAbstractButton* ok = ziel->button(QMessageBox::Ok))
+                ok->click();
+            else
+                ziel->reject();
         });
         return false;
     }
@@ -164,8 +246,9 @@ QStringList Momentaufnahme(QWidget* form)
         if (auto* box = qobject_cast<QComboBox*>(w)) {
             QStringList eintraege;
             for (int i = 0; i < box->count(); ++i) eintraege << box->itemText(i);
-            zeile += QStringLiteral(" index=%1 text=%2 items=%3").arg(box->currentIndex()).arg(box->currentText(),
-                                                                                               eintraege.join('|'));
+            zeile += QStringLiteral(" index=%1 text=%2 items=%3")
+                         .arg(box->currentIndex())
+                         .arg(box->currentText(), eintraege.join('|'));
         }
         if (auto* gruppe = qobject_cast<TRadioGroup*>(w)) {
             zeile += QStringLiteral(" index=%1").arg(gruppe->ItemIndex());
@@ -283,21 +366,24 @@ protected:
     void Protokolliere(const QString& was)
     {
         std::lock_guard<std::mutex> sperre(protokollMutex_);
-        protokoll_.push_back(std::to_string(aktionen_) + " " + (offen_ ? offen_->objectName() : "Hauptprogramm").toStdString() +
-                             ": " + was.left(80).toStdString() + (was.size() > 80 ? "..." : ""));
+        protokoll_.push_back(std::to_string(aktionen_) + " " +
+                             (offen_ ? offen_->objectName() : "Hauptprogramm").toStdString() + ": " +
+                             was.left(80).toStdString() + (was.size() > 80 ? "..." : ""));
         if (protokoll_.size() > 25) protokoll_.pop_front();
         if (gespraechig_) std::printf("%s\n", protokoll_.back().c_str());
         std::string nachruf = "soak died at action " + std::to_string(aktionen_) + ", seed " + std::to_string(seed_) +
-                              "\n  reproduce: RAZAVE_SOAK_SEED=" + std::to_string(seed_) + " RAZAVE_SOAK_ACTIONS=" +
-                              std::to_string(aktionen_ + 1) + " " + programm_ + "\n  last actions:";
+                              "\n  reproduce: RAZAVE_SOAK_SEED=" + std::to_string(seed_) +
+                              " RAZAVE_SOAK_ACTIONS=" + std::to_string(aktionen_ + 1) + " " + programm_ +
+                              "\n  last actions:";
         for (const std::string& zeile : protokoll_) nachruf += "\n    " + zeile;
         std::snprintf(Nachruf, sizeof Nachruf, "%s\n", nachruf.c_str());
     }
 
     void Fehler(const QString& was)
     {
-        if (!fehler_) ADD_FAILURE() << "seed " << seed_ << ", action " << aktionen_ << ": " << was.toStdString() << "\n"
-                                    << Wiederholung(aktionen_);
+        if (!fehler_)
+            ADD_FAILURE() << "seed " << seed_ << ", action " << aktionen_ << ": " << was.toStdString() << "\n"
+                          << Wiederholung(aktionen_);
         fehler_ = true;
     }
 
@@ -359,23 +445,26 @@ protected:
     {
         for (const char32_t zeichen : text.toUcs4()) {
             const QString eins = QString::fromUcs4(&zeichen, 1);
-            if (zeichen < 0x80 && QChar(zeichen).isPrint()) QTest::keyClick(ziel, static_cast<char>(zeichen));
-            else QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, eins, Qt::NoModifier);
+            if (zeichen < 0x80 && QChar(zeichen).isPrint())
+                QTest::keyClick(ziel, static_cast<char>(zeichen));
+            else
+                QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, eins, Qt::NoModifier);
         }
     }
 
     QString Text(QLineEdit* edit)
     {
         // Sometimes an entry of the box the edit belongs to, typed exactly.
-        if (auto* box = qobject_cast<TComboBox*>(edit->parentWidget()); box != nullptr && box->count() > 0 &&
-                                                                        zufall_->Prozent(40))
+        if (auto* box = qobject_cast<TComboBox*>(edit->parentWidget());
+            box != nullptr && box->count() > 0 && zufall_->Prozent(40))
             return box->itemText(zufall_->Unter(box->count()));
         if (zufall_->Prozent(feindseligkeit_)) return zufall_->Eines(texte_);
         // Otherwise what a manager means to type: a number near the windows'
         // ranges, now and then one at the ends of what converts.
         if (zufall_->Prozent(15)) {
             static const QStringList grenzen = {"2147483647", "-2147483648", "+2147483647", "$7FFFFFFF", "$80000000",
-                                                "$FFFFFFFF", "0x7FFFFFFF", "500000", "500001", "-1", "0"};
+                                                "$FFFFFFFF",  "0x7FFFFFFF",  "500000",      "500001",    "-1",
+                                                "0"};
             if (zufall_->Prozent(50)) return zufall_->Eines(grenzen);
             if (zufall_->Prozent(50)) return QString::number(zufall_->Unter(600001));
             const auto hoch = static_cast<std::uint32_t>(zufall_->Unter(65536));
@@ -395,7 +484,8 @@ protected:
             const QString text = Text(edit);
             const bool einfuegen = text.size() > 40 || zufall_->Prozent(20);
             Protokolliere(QStringLiteral("%1 \"%2\" into %3")
-                              .arg(einfuegen ? "paste" : "type", text, edit->parentWidget()->objectName() + "/" + edit->objectName()));
+                              .arg(einfuegen ? "paste" : "type", text,
+                                   edit->parentWidget()->objectName() + "/" + edit->objectName()));
             if (!zufall_->Prozent(15)) Leere(edit);
             if (einfuegen) {
                 QGuiApplication::clipboard()->setText(text);
@@ -427,15 +517,18 @@ protected:
             auto* radio = qobject_cast<TRadioButton*>(knopf);
             const int art = zufall_->Unter(100);
             if (radio != nullptr && art < 20) {
-                const Qt::Key taste = zufall_->Eines(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
+                const Qt::Key taste =
+                    zufall_->Eines(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
                 Protokolliere(QStringLiteral("  by arrow key %1 from it").arg(taste, 0, 16));
                 radio->setFocus();
                 QTest::keyClick(radio, taste);
             } else if (radio != nullptr && art < 40) {
                 Protokolliere("  by the screen reader's action");
                 QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(radio);
-                if (zugang == nullptr || zugang->actionInterface() == nullptr) Fehler("a radio item offers no action");
-                else zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                if (zugang == nullptr || zugang->actionInterface() == nullptr)
+                    Fehler("a radio item offers no action");
+                else
+                    zugang->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             } else if (art < 85) {
                 Klicke(knopf);
             } else {
@@ -446,16 +539,19 @@ protected:
             TComboBox* box = zufall_->Eines(e.boxen);
             if (box->count() > 0 && zufall_->Prozent(75)) {
                 const int index = zufall_->Unter(box->count());
-                Protokolliere(QStringLiteral("pick %1 \"%2\" in %3").arg(index).arg(box->itemText(index), box->objectName()));
+                Protokolliere(
+                    QStringLiteral("pick %1 \"%2\" in %3").arg(index).arg(box->itemText(index), box->objectName()));
                 Waehle(box, index);
             } else {
-                const Qt::Key taste = zufall_->Eines(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+                const Qt::Key taste = zufall_->Eines(
+                    QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
                 Protokolliere(QStringLiteral("key %1 in %2").arg(taste, 0, 16).arg(box->objectName()));
                 QTest::keyClick(box->lineEdit() != nullptr ? static_cast<QWidget*>(box->lineEdit()) : box, taste);
             }
         } else if (!e.alle.isEmpty()) {
             QWidget* ziel = zufall_->Eines(e.alle);
-            const Qt::Key taste = zufall_->Eines(QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Delete});
+            const Qt::Key taste =
+                zufall_->Eines(QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Delete});
             Protokolliere(QStringLiteral("key %1 in %2").arg(taste, 0, 16).arg(ziel->objectName()));
             ziel->setFocus();
             QTest::keyClick(ziel, taste);
@@ -470,7 +566,8 @@ protected:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != form)
             Fehler(QStringLiteral("the active modal window is %1, not %2")
-                       .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle() : "none",
+                       .arg(modal ? QString::fromLatin1(modal->metaObject()->className()) + " " + modal->windowTitle()
+                                  : "none",
                             form->objectName()));
         if (!form->isVisible()) Fehler(form->objectName() + " closed without its title bar");
         static const QRegularExpression konvertierung(QStringLiteral("^'(.*)' ist kein gültiger Integerwert\\.$"),
@@ -516,40 +613,49 @@ protected:
                 gewaehlt += Spielpraxis->findChild<QAbstractButton*>(QLatin1String(name))->isChecked() ? 1 : 0;
             if (gewaehlt != 1) Fehler(QStringLiteral("match practice has %1 kinds of match selected").arg(gewaehlt));
         } else if (s.aktuellerZat != 1 || s.spielpraxis != 100) {
-            Fehler(QStringLiteral("match practice entry mode holds ZAT %1 and %2 %").arg(s.aktuellerZat).arg(s.spielpraxis));
+            Fehler(QStringLiteral("match practice entry mode holds ZAT %1 and %2 %")
+                       .arg(s.aktuellerZat)
+                       .arg(s.spielpraxis));
         }
 
         const TTrainingZustand& t = Training->Zustand;
-        const bool trainerOk = t.trainerSkill == 0 || t.trainerSkill == 20 || t.trainerSkill == 60 || t.trainerSkill == 99;
+        const bool trainerOk =
+            t.trainerSkill == 0 || t.trainerSkill == 20 || t.trainerSkill == 60 || t.trainerSkill == 99;
         const bool alterOk = t.alter == 0 || (t.alter >= 17 && t.alter <= 32);
         if (!trainerOk || !alterOk || t.skill < 0 || t.skill > 99 || t.skill >= TrainingSkills ||
             t.alter >= TrainingAlter || t.trainerSkill >= TrainingTrainerSkills)
-            Fehler(QStringLiteral("training holds trainer %1, age %2, skill %3").arg(t.trainerSkill).arg(t.alter).arg(t.skill));
+            Fehler(QStringLiteral("training holds trainer %1, age %2, skill %3")
+                       .arg(t.trainerSkill)
+                       .arg(t.alter)
+                       .arg(t.skill));
         const QString chance = Training->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
         static const QRegularExpression format(QStringLiteral("^\\d{1,2}\\.\\d\\d$"));
-        if (!chance.isEmpty() && (!format.match(chance).hasMatch() || chance.toDouble() < 9.34 || chance.toDouble() > 99.0))
+        if (!chance.isEmpty() &&
+            (!format.match(chance).hasMatch() || chance.toDouble() < 9.34 || chance.toDouble() > 99.0))
             Fehler("training shows the chance " + chance);
 
         const TWerbevertragZustand& w = Werbevertrag->Zustand;
         const int erfolg = static_cast<int>(w.saisonerfolg);
         if (w.liga < 1 || w.liga > 3 || (w.teamanzahl != 10 && w.teamanzahl != 18 && w.teamanzahl != 20) ||
             w.vertrag < 1 || w.vertrag > 5 || w.tabellenplatz < 0 || w.tabellenplatz > 20 || erfolg < 0 || erfolg > 6)
-            Fehler(QStringLiteral("advertising contract holds league %1, %2 teams, contract %3, position %4, success %5")
-                       .arg(w.liga)
-                       .arg(w.teamanzahl)
-                       .arg(w.vertrag)
-                       .arg(w.tabellenplatz)
-                       .arg(erfolg));
+            Fehler(
+                QStringLiteral("advertising contract holds league %1, %2 teams, contract %3, position %4, success %5")
+                    .arg(w.liga)
+                    .arg(w.teamanzahl)
+                    .arg(w.vertrag)
+                    .arg(w.tabellenplatz)
+                    .arg(erfolg));
         auto* liga = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGLigazugehorigkeit"));
         auto* teams = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGTeamanzahl"));
         auto* vertrag = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGWerbevertragswahl"));
         auto* plaetze = Werbevertrag->findChild<TComboBox*>(QStringLiteral("CoBTabellenplatz"));
         auto* erfolge = Werbevertrag->findChild<TComboBox*>(QStringLiteral("CoBErfolg"));
         if (liga->ItemIndex() != w.liga - 1 || vertrag->ItemIndex() != w.vertrag - 1 ||
-            teams->Items().value(teams->ItemIndex()) != QString::number(w.teamanzahl) || plaetze->count() != w.teamanzahl ||
-            erfolge->count() != (w.liga == 1 ? 5 : 3))
-            Fehler(QStringLiteral("advertising contract shows league item %1, team item %2, contract item %3, %4 positions, "
-                                  "%5 successes for league %6, %7 teams, contract %8")
+            teams->Items().value(teams->ItemIndex()) != QString::number(w.teamanzahl) ||
+            plaetze->count() != w.teamanzahl || erfolge->count() != (w.liga == 1 ? 5 : 3))
+            Fehler(QStringLiteral(
+                       "advertising contract shows league item %1, team item %2, contract item %3, %4 positions, "
+                       "%5 successes for league %6, %7 teams, contract %8")
                        .arg(liga->ItemIndex())
                        .arg(teams->ItemIndex())
                        .arg(vertrag->ItemIndex())
@@ -681,8 +787,7 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
         Sitzung(form, knopf);
     }
     std::printf("soak: %ld actions in %.1f s, %ld message boxes answered, seed %llu\n", aktionen_,
-                static_cast<double>(uhr.elapsed()) / 1000.0, kaestenGesamt_,
-                static_cast<unsigned long long>(seed_));
+                static_cast<double>(uhr.elapsed()) / 1000.0, kaestenGesamt_, static_cast<unsigned long long>(seed_));
     std::printf("  actions per window:");
     for (const auto& [name, anzahl] : jeFenster_) std::printf(" %s %ld", qPrintable(name), anzahl);
     std::printf("\n");

@@ -27,8 +27,10 @@ std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
         info.icon = box->icon();
         info.buttons = static_cast<int>(box->buttons().size());
         boxes.push_back(info);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-        else box->reject();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
     });
     waechter.start();
     action();

@@ -75,8 +75,10 @@ protected:
         } else if (schritt.contains(QStringLiteral("waehle"))) {
             QWidget* w = Control(schritt[QStringLiteral("waehle")].toString());
             const int eintrag = schritt[QStringLiteral("eintrag")].toInt();
-            if (auto* gruppe = qobject_cast<TRadioGroup*>(w)) Klicke(gruppe->Button(eintrag));
-            else Waehle(w, eintrag);
+            if (auto* gruppe = qobject_cast<TRadioGroup*>(w))
+                Klicke(gruppe->Button(eintrag));
+            else
+                Waehle(w, eintrag);
         } else if (schritt.contains(QStringLiteral("schliesse"))) {
             SchliesseFenster(fenster);
         } else if (schritt.contains(QStringLiteral("oeffne"))) {
@@ -108,7 +110,8 @@ TEST_P(Fall, shows_the_worked_texts_and_boxes)
             const QJsonObject box = erwartet[static_cast<qsizetype>(i)].toObject();
             EXPECT_EQ(boxen[i].text, box[QStringLiteral("text")].toString());
             EXPECT_EQ(boxen[i].caption, box[QStringLiteral("titel")].toString());
-            EXPECT_EQ(boxen[i].icon, box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon);
+            EXPECT_EQ(boxen[i].icon,
+                      box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon);
             EXPECT_EQ(boxen[i].buttons, 1);
         }
     }

@@ -20,8 +20,8 @@ TEST_F(StartAufbau, every_window_shows_its_labels_fitted_at_its_first_showing)
             if (!label->AutoSize()) continue;
             const QRect gezeigt = label->geometry();
             label->FitText();
-            EXPECT_EQ(gezeigt, label->geometry()) << fenster->objectName().toStdString() << "."
-                                                  << label->objectName().toStdString();
+            EXPECT_EQ(gezeigt, label->geometry())
+                << fenster->objectName().toStdString() << "." << label->objectName().toStdString();
             ++gemessen;
         }
         fenster->hide();

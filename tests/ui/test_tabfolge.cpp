@@ -3,8 +3,8 @@
 #include "support/ProgrammFixture.h"
 
 #include "app/Unit1.h"
-#include "ui/Unit2.h"
 #include "ui/Unit10.h"
+#include "ui/Unit2.h"
 #include "ui/Unit6.h"
 
 #include <QTest>
@@ -48,7 +48,8 @@ TEST_F(Tabfolge, every_window_starts_at_its_first_control_and_follows_the_tab_or
 {
     const std::map<QString, QStringList> erwartet = {
         {"Hauptprogramm",
-         {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Button10"}},
+         {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+          "Button10"}},
         {"NMR_Strafe", {"Edit1", "Button1"}},
         {"Physiotherapie", {"Edit1", "Button1"}},
         {"Eingespieltheit", {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Button1"}},

@@ -131,17 +131,57 @@ struct Fall {
 TEST_F(WerbevertragFenster, worked_examples_show_the_premiums_in_the_locale_format)
 {
     const Fall faelle[] = {
-        {"right after start", 0, 0, 0, -1, -1, {"0", "0", "0", "0", "0"}, 0, {false, false, false},
+        {"right after start",
+         0,
+         0,
+         0,
+         -1,
+         -1,
+         {"0", "0", "0", "0", "0"},
+         0,
+         {false, false, false},
          {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
-        {"18 teams, contract 4, KV/KVC-Qualy", 0, 1, 3, 0, 1, {"0", "0", "0", "0", "0"}, 0, {false, false, false},
+        {"18 teams, contract 4, KV/KVC-Qualy",
+         0,
+         1,
+         3,
+         0,
+         1,
+         {"0", "0", "0", "0", "0"},
+         0,
+         {false, false, false},
          {"3149999,75", "1200000", "0", "0", "0", "0", "0", "0", "4350000"}},
-        {"league 1 with everything", 0, 0, 0, 0, 0, {"30", "40", "20", "25", "50000"}, 1, {true, true, true},
+        {"league 1 with everything",
+         0,
+         0,
+         0,
+         0,
+         0,
+         {"30", "40", "20", "25", "50000"},
+         1,
+         {true, true, true},
          {"1800000", "5100000", "240000", "210000", "300000", "486000", "84000", "524985", "8744985"}},
-        {"league 3, away points only", 2, 2, 1, 2, 0, {"0", "0", "7", "0", "100"}, 1, {false, false, false},
+        {"league 3, away points only",
+         2,
+         2,
+         1,
+         2,
+         0,
+         {"0", "0", "7", "0", "100"},
+         1,
+         {false, false, false},
          {"900000", "1300000", "0", "0", "0", "126000,0078125", "0", "286", "2326286,25"}},
         // The utilisation premium's whole euros pass the 32-bit range.
-        {"largest stadium, richest contract", 0, 0, 4, 0, 0, {"0", "0", "0", "0", "2147483647"}, 0,
-         {false, false, false}, {"4320000", "300000", "0", "0", "0", "0", "0", "45097156608", "45101776896"}},
+        {"largest stadium, richest contract",
+         0,
+         0,
+         4,
+         0,
+         0,
+         {"0", "0", "0", "0", "2147483647"},
+         0,
+         {false, false, false},
+         {"4320000", "300000", "0", "0", "0", "0", "0", "45097156608", "45101776896"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -269,10 +309,10 @@ TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_defa
 
 TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_around)
 {
-    const Texte reihenfolge = {"RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte",
-                               "EHeimtore", "EAuspunkte", "EAustore", "EStadiongroesse", "RGStadionauslastung",
-                               "CBFairTeam", "CBTorschuetze", "CBVorlagen", "CoBTabellenplatz", "CoBErfolg",
-                               "BAuswertung"};
+    const Texte reihenfolge = {
+        "RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte",         "EHeimtore",
+        "EAuspunkte",          "EAustore",     "EStadiongroesse",     "RGStadionauslastung", "CBFairTeam",
+        "CBTorschuetze",       "CBVorlagen",   "CoBTabellenplatz",    "CoBErfolg",           "BAuswertung"};
     // The control a focused widget belongs to: itself, its radio group or
     // its combo box.
     auto control = [&](QWidget* w) -> std::string {

@@ -46,9 +46,9 @@ TEST_F(Hauptmenue, creates_the_ten_windows_in_their_order_with_names_and_caption
 TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_again_after)
 {
     const std::vector<std::pair<const char*, TForm*>> knoepfe = {
-        {"Button1", NMR_Strafe},   {"Button2", Physiotherapie}, {"Button3", Eingespieltheit},
-        {"Button4", Erfahrung},    {"Button5", Spielpraxis},    {"Button7", info},
-        {"Button8", Training},     {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
+        {"Button1", NMR_Strafe}, {"Button2", Physiotherapie},  {"Button3", Eingespieltheit},
+        {"Button4", Erfahrung},  {"Button5", Spielpraxis},     {"Button7", info},
+        {"Button8", Training},   {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
     };
     Hauptprogramm->show();
     QApplication::processEvents();
@@ -144,8 +144,8 @@ TEST_F(Hauptmenue, the_menu_has_its_layout_fonts_tab_order_and_no_maximise_butto
         w = w->nextInFocusChain();
         while (qobject_cast<TButton*>(w) == nullptr) w = w->nextInFocusChain();
     }
-    EXPECT_EQ(reihenfolge, QStringList({"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                                        "Button7", "Button8", "Button9", "Button10"}));
+    EXPECT_EQ(reihenfolge, QStringList({"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
+                                        "Button8", "Button9", "Button10"}));
 
     auto* banner = Element<TImage>(Hauptprogramm, "Banner");
     EXPECT_EQ(banner->pixmap().size(), QSize(468, 60));

@@ -57,8 +57,8 @@ TEST_F(PhysioFenster, fitness_from_0_to_99_shows_cost_or_remark_without_a_box)
         const char* fitness;
         QString text;
     } faelle[] = {
-        {"50", "10000"}, {"75", "35000"}, {"49", verletzt}, {"0", verletzt},
-        {"99", "Man kann auch Geld verschenken!"}, {" 98", "58000"},
+        {"50", "10000"},  {"75", "35000"}, {"49", verletzt}, {"0", verletzt}, {"99", "Man kann auch Geld verschenken!"},
+        {" 98", "58000"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fitness);

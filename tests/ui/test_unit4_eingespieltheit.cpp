@@ -34,8 +34,7 @@ protected:
     }
     void SetzeAlle(const std::array<const char*, 6>& texte)
     {
-        for (int i = 0; i < 6; ++i)
-            Setze(i, texte[i]);
+        for (int i = 0; i < 6; ++i) Setze(i, texte[i]);
     }
     QStringList Ergebnis() const { return {wert->text(), abzug->text()}; }
 
@@ -102,10 +101,8 @@ TEST_F(EingespieltheitFenster, the_bought_count_is_read_even_when_another_field_
         const char* abzug;
         std::int32_t gespeichert;
     } schritte[] = {
-        {{"", "0", "0", "0", "0", "0"}, "50", "2", 0},
-        {{"5", "0", "0", "0", "0", "0"}, "40", "3", 5},
-        {{"10", "", "0", "0", "0", "0"}, "30", "3", 10},
-        {{"10", "0", "", "", "", ""}, "30", "3", 10},
+        {{"", "0", "0", "0", "0", "0"}, "50", "2", 0},   {{"5", "0", "0", "0", "0", "0"}, "40", "3", 5},
+        {{"10", "", "0", "0", "0", "0"}, "30", "3", 10}, {{"10", "0", "", "", "", ""}, "30", "3", 10},
         {{"", "", "", "", "", ""}, "50", "2", 0},
     };
     for (const auto& s : schritte) {
@@ -129,7 +126,7 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
     } faelle[] = {
         {{"25", "0", "0", "4a", "7", "0"}, "'4a' ist kein gültiger Integerwert."},
         {{"25", "zwei", "0", "0", "0", "0"}, "'zwei' ist kein gültiger Integerwert."},  // no weight, still read
-        {{"25", "0", "1 ", "0", "0", "a"}, "'1 ' ist kein gültiger Integerwert."},     // the first of two
+        {{"25", "0", "1 ", "0", "0", "a"}, "'1 ' ist kein gültiger Integerwert."},      // the first of two
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fehlertext);

@@ -137,8 +137,7 @@ TEST_F(SpielpraxisFenster, target_70_takes_seventy_steps_and_seventy_missed_zats
 {
     Zielzat("70");
     ErwarteSchrittmodus();
-    for (int i = 1; i < 70; ++i)
-        Schritt();
+    for (int i = 1; i < 70; ++i) Schritt();
     EXPECT_EQ(zat->text(), "70");
     EXPECT_EQ(prozent->text(), "31");
     EXPECT_TRUE(durchfuehren->isEnabled());
@@ -152,8 +151,7 @@ TEST_F(SpielpraxisFenster, target_70_takes_seventy_steps_and_seventy_missed_zats
 TEST_F(SpielpraxisFenster, each_step_uses_the_selected_kind_which_stays_selected_from_zat_to_zat)
 {
     Zielzat("14");
-    for (int i = 0; i < 10; ++i)
-        Schritt();
+    for (int i = 0; i < 10; ++i) Schritt();
     EXPECT_EQ(prozent->text(), "90");
     EXPECT_EQ(zat->text(), "11");
 

@@ -14,7 +14,10 @@ constexpr const char* nichtsMehr = "Der Trainer kann diesem Spieler nichts mehr 
 
 // Entries of the boxes: trainer "20", "60", "99"; age "17" is entry 0;
 // skill "0" is entry 0.
-int Trainereintrag(int trainer) { return trainer == 20 ? 0 : trainer == 60 ? 1 : 2; }
+int Trainereintrag(int trainer)
+{
+    return trainer == 20 ? 0 : trainer == 60 ? 1 : 2;
+}
 
 class TrainingFenster : public ProgrammTest {
 protected:

@@ -71,8 +71,7 @@ TEST_F(SpezialpruefungFenster, starts_with_empty_boxes_the_placeholder_and_the_f
     for (const SpezialFaehigkeit& f : SpezialpruefungTabelleFaehigkeiten)
         namen << QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size()));
     QStringList eintraege;
-    for (int i = 0; i < faehigkeit->count(); ++i)
-        eintraege << faehigkeit->itemText(i);
+    for (int i = 0; i < faehigkeit->count(); ++i) eintraege << faehigkeit->itemText(i);
     EXPECT_EQ(eintraege, namen);
     for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -164,7 +163,9 @@ TEST_F(SpezialpruefungFenster, fertig_rates_the_picked_values_on_the_bounds)
         {"Dauerläufer", {"99", "99", "99"}, "Der Spieler ist ein absolut perfekter Dauerläufer."},
         {"Spielmacher", {"0", "0", "29"}, "Der Spieler ist und wird nie ein Spielmacher."},
         {"Spielmacher", {"0", "0", "30"}, "Der Spieler wird wahrscheinlin nie ein Spielmacher."},
-        {"Freistoss-Spezialist", {"0", "99", "0"}, "Der Spieler muss noch viel lernen um ein Freistoss-Spezialist zu werden."},
+        {"Freistoss-Spezialist",
+         {"0", "99", "0"},
+         "Der Spieler muss noch viel lernen um ein Freistoss-Spezialist zu werden."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.satz);
@@ -256,8 +257,7 @@ TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
     QString gezeigt;
     QString wieder;
     WhileModal(Spezialpruefung, [&] {
-        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3})
-            gewaehlt << box->SelectedText();
+        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->SelectedText();
         fertigkeiten = Fertigkeiten();
         gezeigt = satz->text();
         Klicke(fertig);
