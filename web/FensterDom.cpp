@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <stdexcept>
 
-// The DOM side, in web/fenster.js (window.RZ). Texts pass as UTF-8.
+// The DOM side, in web/fenster.js (window.RZ). Texts pass as UTF-8. The
+// bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(int, rz_js_baue, (const char* layout), { return RZ.baue(UTF8ToString(layout)); });
-EM_JS(int, rz_js_suche, (int fenster, const char* name, int art),
-      { return RZ.suche(fenster, UTF8ToString(name), art); });
+EM_JS(int, rz_js_suche, (int fenster, const char* name, int art), { return RZ.suche(fenster, UTF8ToString(name), art); });
 EM_JS(void, rz_js_zeige, (int fenster, int haupt), { RZ.zeige(fenster, haupt); });
 EM_JS(void, rz_js_verberge, (int fenster), { RZ.verberge(fenster); });
 EM_JS(char*, rz_js_text, (int element), { return RZ.alsC(RZ.text(element)); });
@@ -20,7 +21,8 @@ EM_JS(void, rz_js_ereignis, (int element, int nummer), { RZ.ereignis(element, nu
 EM_JS(char*, rz_js_dezimaltrenner, (), { return RZ.alsC(RZ.dezimaltrenner()); });
 EM_JS(void, rz_js_beende, (), { RZ.beende(); });
 EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler),
-            { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler != = 0); });
+            { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler !== 0); });
+// clang-format on
 
 TApplication* Application = nullptr;
 
