@@ -15,10 +15,20 @@
 #include <QString>
 #include <QWidget>
 
+// The widgets inside `fenster` itself: the windows it owns are children too,
+// but count as their own.
+inline QList<const QWidget*> EigeneWidgets(const QWidget* fenster)
+{
+    QList<const QWidget*> eigene;
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        if (w->window() == fenster) eigene.append(w);
+    return eigene;
+}
+
 inline QString ZaehleArten(const QWidget* fenster)
 {
     int label = 0, edit = 0, combo = 0, eintraege = 0, radio = 0, gruppe = 0, knopf = 0, haken = 0, sonst = 0;
-    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+    for (const QWidget* w : EigeneWidgets(fenster)) {
         bool inBox = false;  // a combo box's own edit and drop-down list
         for (const QWidget* p = w->parentWidget(); p != nullptr && p != fenster; p = p->parentWidget())
             inBox = inBox || qobject_cast<const QComboBox*>(p) != nullptr;

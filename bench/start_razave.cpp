@@ -19,7 +19,7 @@ int main(int argc, char** argv)
                           if (!zaehlen) return;
                           for (TForm* form : Application->Forms())
                               std::printf("fenster %s %lld %s\n", qPrintable(form->objectName()),
-                                          static_cast<long long>(form->findChildren<QWidget*>().size()),
+                                          static_cast<long long>(EigeneWidgets(form).size()),
                                           qPrintable(ZaehleArten(form)));
                       });
     qt.installEventFilter(&waechter);
