@@ -323,8 +323,10 @@ void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         if (!shownBefore_) {
-            // Only a window that is seen needs its labels measured.
-            for (TLabel* label : findChildren<TLabel*>()) label->FitText();
+            // Only a window that is seen needs its labels measured; the
+            // windows it owns measure theirs when they are first shown.
+            for (TLabel* label : findChildren<TLabel*>())
+                if (label->window() == this) label->FitText();
             // Centred on the screen at the first showing only.
             const QScreen* bildschirm = QGuiApplication::primaryScreen();
             const QRect frei = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
