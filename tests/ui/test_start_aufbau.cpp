@@ -17,7 +17,8 @@ TEST_F(StartAufbau, every_window_shows_its_labels_fitted_at_its_first_showing)
         fenster->show();
         QApplication::processEvents();
         for (TLabel* label : fenster->findChildren<TLabel*>()) {
-            if (!label->AutoSize()) continue;
+            // The windows the main menu owns are shown on their own.
+            if (!label->AutoSize() || label->window() != fenster) continue;
             const QRect gezeigt = label->geometry();
             label->FitText();
             EXPECT_EQ(gezeigt, label->geometry())
