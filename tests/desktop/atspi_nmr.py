@@ -192,7 +192,9 @@ def ergebnisse(pyatspi, fenster):
     return zeilen
 
 
-def pruefe(programm, env):
+def verbinde(programm, env):
+    """Joins the buses named in `env` and waits for the program to appear on
+    the accessibility bus; returns pyatspi and the program's node."""
     for name, wert in env.items():
         os.environ[name] = wert
     import pyatspi  # connects to the buses named in the environment
@@ -207,7 +209,11 @@ def pruefe(programm, env):
                 return app
         return None
 
-    app = warte_auf("the program on the accessibility bus", programm_im_baum)
+    return pyatspi, warte_auf("the program on the accessibility bus", programm_im_baum)
+
+
+def pruefe(programm, env):
+    pyatspi, app = verbinde(programm, env)
     menue = warte_auf("the main menu", lambda: finde(app, pyatspi.ROLE_DIALOG, "Kickvista :: RI Razave")
                       or finde(app, pyatspi.ROLE_FRAME, "Kickvista :: RI Razave"))
     druecke(warte_auf('the button "NMR-Strafe"', lambda: finde(menue, pyatspi.ROLE_PUSH_BUTTON, "NMR-Strafe")))

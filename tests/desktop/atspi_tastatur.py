@@ -426,21 +426,7 @@ class Sitzung:
 
 
 def pruefe(programm, env):
-    for name, wert in env.items():
-        os.environ[name] = wert
-    import pyatspi
-    from gi.repository import Atspi
-
-    Atspi.set_timeout(5000, 20000)
-    desktop = pyatspi.Registry.getDesktop(0)
-
-    def programm_im_baum():
-        for app in desktop:
-            if app is not None and app.name == os.path.basename(programm):
-                return app
-        return None
-
-    app = basis.warte_auf("the program on the accessibility bus", programm_im_baum)
+    pyatspi, app = basis.verbinde(programm, env)
     x = XAnzeige(env["DISPLAY"])
     try:
         sitzung = Sitzung(pyatspi, app, x)
