@@ -11,9 +11,12 @@ is bounded in time.
 Usage: atspi_nmr.py <path of ri-razave>
 """
 import os
+import random
 import select
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -109,16 +112,50 @@ def lies_zeile(fd, frist):
     return daten.decode().strip()
 
 
+def x_nimmt_an(anzeige):
+    """Whether the X server of `anzeige` (":N") accepts a client, asked the way
+    a client connects: the abstract socket first, else the socket file, and
+    the connection set-up answered with success."""
+    nummer = anzeige[1:]
+    for adresse in ("\0/tmp/.X11-unix/X" + nummer, "/tmp/.X11-unix/X" + nummer):
+        try:
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+                s.settimeout(5)
+                s.connect(adresse)
+                s.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+                return s.recv(1) == b"\x01"
+        except OSError:
+            continue
+    return False
+
+
 def starte_xvfb(gestartet):
-    lesen, schreiben = os.pipe()
-    xvfb = starte(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                  pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    gestartet.append(xvfb)
-    os.close(schreiben)
-    try:
-        return ":" + lies_zeile(lesen, time.monotonic() + ZEIT_JE_SCHRITT)
-    finally:
-        os.close(lesen)
+    """Starts an X server on a display of its own and returns its name once the
+    server accepts clients. The display is drawn from a wide range rather than
+    the lowest free one, so that a test never takes over the number a server
+    that has just ended was using; a server that will not start or will not
+    accept a client is ended and another one tried."""
+    for _ in range(5):
+        nummer = random.randrange(100, 30000)
+        if os.path.exists("/tmp/.X%d-lock" % nummer):
+            continue
+        lesen, schreiben = os.pipe()
+        xvfb = starte(["Xvfb", ":%d" % nummer, "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
+                       "-nolisten", "tcp"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        try:
+            anzeige = ":" + lies_zeile(lesen, time.monotonic() + ZEIT_JE_SCHRITT)
+        except Abbruch:
+            anzeige = None
+        finally:
+            os.close(lesen)
+        if anzeige is not None and x_nimmt_an(anzeige):
+            gestartet.append(xvfb)
+            return anzeige
+        print("an X server on :%d did not start or accept a client; trying another display" % nummer)
+        beende_alles([xvfb])
+    raise Abbruch("no X server could be started")
 
 
 def starte_sitzungsbus(gestartet, env):
@@ -193,8 +230,9 @@ def ergebnisse(pyatspi, fenster):
 
 
 def verbinde(programm, env):
-    """Joins the buses named in `env` and waits for the program to appear on
-    the accessibility bus; returns pyatspi and the program's node."""
+    """Joins the buses named in `env` and waits for the program (the process
+    `programm`) to appear on the accessibility bus; returns pyatspi and the
+    program's node."""
     for name, wert in env.items():
         os.environ[name] = wert
     import pyatspi  # connects to the buses named in the environment
@@ -204,16 +242,18 @@ def verbinde(programm, env):
     desktop = pyatspi.Registry.getDesktop(0)
 
     def programm_im_baum():
+        if programm.poll() is not None:
+            raise Abbruch("the program ended (status %d) before it appeared on the bus" % programm.returncode)
         for app in desktop:
-            if app is not None and app.name == os.path.basename(programm):
+            if app is not None and app.name == os.path.basename(programm.args[0]):
                 return app
         return None
 
     return pyatspi, warte_auf("the program on the accessibility bus", programm_im_baum)
 
 
-def pruefe(programm, env):
-    pyatspi, app = verbinde(programm, env)
+def pruefe(prozess, env):
+    pyatspi, app = verbinde(prozess, env)
     menue = warte_auf("the main menu", lambda: finde(app, pyatspi.ROLE_DIALOG, "Kickvista :: RI Razave")
                       or finde(app, pyatspi.ROLE_FRAME, "Kickvista :: RI Razave"))
     druecke(warte_auf('the button "NMR-Strafe"', lambda: finde(menue, pyatspi.ROLE_PUSH_BUTTON, "NMR-Strafe")))
@@ -278,7 +318,7 @@ def main():
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["LANG"] = "C.UTF-8"
         gestartet.append(starte([programm], env=env))
-        pruefe(programm, env)
+        pruefe(gestartet[-1], env)
         print("the NMR window computed over the accessibility bus")
         return 0
     except Abbruch as fehler:

@@ -425,8 +425,8 @@ class Sitzung:
             self.pruefe(stopps == TABSTOPPS[titel], "tab stops of %s: %s" % (titel, stopps))
 
 
-def pruefe(programm, env):
-    pyatspi, app = basis.verbinde(programm, env)
+def pruefe(prozess, env):
+    pyatspi, app = basis.verbinde(prozess, env)
     x = XAnzeige(env["DISPLAY"])
     try:
         sitzung = Sitzung(pyatspi, app, x)
@@ -461,7 +461,7 @@ def main():
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["LANG"] = "C.UTF-8"
         gestartet.append(basis.starte([programm], env=env))
-        pruefe(programm, env)
+        pruefe(gestartet[-1], env)
         print("keyboard and screen reader reach every window and compute as the mouse does")
         return 0
     except Abbruch as fehler:
