@@ -141,8 +141,11 @@ fail() {
 echo "== Qt $QTVER for Windows: $(date -u '+%F %T') UTC, source $SRC" >>"$LOG"
 echo "Building Qt $QTVER for Windows into $PREFIX; log: $LOG" >&2
 start=$(date +%s)
+# A tree is reused only if it was configured with these options and with the
+# cache's own copy of the toolchain (not one in a clone that may be gone).
 if [ ! -f "$BUILD/.razave-stamp" ] || [ "$(cat "$BUILD/.razave-stamp")" != "$STAMP" ] \
-    || [ ! -f "$BUILD/build.ninja" ]; then
+    || [ ! -f "$BUILD/build.ninja" ] \
+    || ! grep -qx "CMAKE_TOOLCHAIN_FILE:FILEPATH=$CACHE/mingw-x86_64.cmake" "$BUILD/CMakeCache.txt"; then
     rm -rf "$BUILD"
     mkdir -p "$BUILD"
     # The Qt build keeps its own copy of the toolchain file.
