@@ -27,6 +27,10 @@ BUILD=$CACHE/qt-$QTVER-mingw-build
 SRCROOT=$CACHE/src
 LOG=$CACHE/qt-$QTVER-mingw.log
 
+# Direct2D is left out. Qt 6.4.2's windows plugin then still creates the
+# DirectWrite 3 font database, which Gui builds only together with Direct2D
+# (the link fails), so DirectWrite 3 goes too; the plugin's default font
+# database is the GDI one anyway.
 set -- \
     -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
@@ -53,6 +57,7 @@ set -- \
     -DFEATURE_jpeg=OFF \
     -DFEATURE_gif=OFF \
     -DFEATURE_direct2d=OFF \
+    -DFEATURE_directwrite3=OFF \
     -DFEATURE_pdf=OFF \
     -DFEATURE_textodfwriter=OFF \
     -DFEATURE_textmarkdownreader=OFF \
