@@ -127,6 +127,6 @@ windows:
 	$(deps) windows
 	JOBS=$(JOBS) scripts/windows/build.sh
 
-# The Windows build's tests under Wine, and docs/windows-nmr.png.
+# The Windows build's tests under Wine, and its two pictures in docs/.
 test-windows: windows
 	scripts/windows/test.sh

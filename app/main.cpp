@@ -8,11 +8,13 @@
 
 namespace {
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
+#endif
 
 // Without a screen, Qt aborts with a hint to reinstall the program. On X11 and
 // Wayland systems a missing DISPLAY and WAYLAND_DISPLAY is the usual cause,

@@ -29,7 +29,22 @@ get_filename_component(razave_gcc_dir ${razave_libstdcxx} DIRECTORY)
 get_filename_component(razave_pthread_dir ${razave_winpthread} DIRECTORY)
 string(REGEX REPLACE "-(g\\+\\+|gcc)(-posix)?$" "-objdump" razave_objdump ${CMAKE_CXX_COMPILER})
 
+# Programs name the DLLs they import in any case ("QT6CORE.dll" and
+# "Qt6Core.dll" are the same file on Windows), and the dependency lookup asks
+# for the lower-case name. On Linux only the exact name is found, so Qt's DLLs
+# are also offered under their lower-case names, as links to the real files.
+set(razave_qt_dlls ${CMAKE_CURRENT_BINARY_DIR}/qt-dlls)
+file(REMOVE_RECURSE ${razave_qt_dlls})
+file(MAKE_DIRECTORY ${razave_qt_dlls})
+file(GLOB razave_dlls ${razave_qt_bin}/*.dll)
+foreach(dll IN LISTS razave_dlls)
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} name)
+    file(CREATE_LINK ${dll} ${razave_qt_dlls}/${name} SYMBOLIC)
+endforeach()
+
 install(CODE "
+    # Read and stripped under DESTDIR; file(INSTALL) adds DESTDIR itself.
     set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
     set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
@@ -41,7 +56,7 @@ install(CODE "
     file(GET_RUNTIME_DEPENDENCIES
          EXECUTABLES \"\${dir}/$<TARGET_FILE_NAME:ri-razave>\"
          MODULES \${plugins}
-         DIRECTORIES ${razave_qt_bin} ${razave_gcc_dir} ${razave_pthread_dir}
+         DIRECTORIES ${razave_qt_dlls} ${razave_gcc_dir} ${razave_pthread_dir}
          RESOLVED_DEPENDENCIES_VAR found
          UNRESOLVED_DEPENDENCIES_VAR system)
     # Whatever is not found is Windows' own (KERNEL32.dll and the like).
@@ -49,7 +64,9 @@ install(CODE "
     message(STATUS \"Left to Windows: \${system}\")
     set(stripped \${plugins})
     foreach(f IN LISTS found)
-        file(INSTALL \${f} DESTINATION \"\${dir}\" FOLLOW_SYMLINK_CHAIN)
+        # The file itself under its own name, not the lower-case link.
+        file(REAL_PATH \${f} f)
+        file(INSTALL \${f} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
         get_filename_component(name \${f} NAME)
         list(APPEND stripped \"\${dir}/\${name}\")
     endforeach()

@@ -4,7 +4,8 @@
 # as their only font, as on Linux); the decimal separator is checked under a
 # German and an English Windows locale; then the real ri-razave.exe from the
 # ZIP starts under Xvfb with the windows platform plugin, gets 123 typed into
-# the NMR window, and is photographed into docs/windows-nmr.png.
+# the NMR window; the main menu and the NMR window are photographed into
+# docs/windows-hauptmenue.png and docs/windows-nmr.png.
 set -eu
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -44,16 +45,19 @@ step() {
     fi
 }
 
-# The test programs from the build tree: Qt, Qt Test and the MinGW runtime
+# The test programs from the build tree (on Windows every program lands at
+# its top, beside the DLLs built with it): Qt, Qt Test and the MinGW runtime
 # through WINEPATH, the offscreen plugin from Qt's folder.
 # LOCALE EXPECTED_SEPARATOR PROGRAM ARGS...
 wine_test() {
     lc=$1 sep=$2 exe=$3
     shift 3
+    # Wine hides the host's QT_ variables from Windows programs; a WINE in
+    # front of the name hands one over without it.
     env LC_ALL="$lc" RAZAVE_DEZIMALTRENNER="$sep" \
-        WINEPATH="Z:$QT/bin;Z:$MINGW_GCC;Z:$MINGW_LIB" QT_PLUGIN_PATH="Z:$QT/plugins" \
-        QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation \
-        "$WINE" "$BUILD/tests/$exe.exe" "$@"
+        WINEPATH="Z:$QT/bin;Z:$MINGW_GCC;Z:$MINGW_LIB" WINEQT_PLUGIN_PATH="Z:$QT/plugins" \
+        WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation \
+        "$WINE" "$BUILD/$exe.exe" "$@"
 }
 step core_tests wine_test C.UTF-8 . core_tests --gtest_brief=1
 step platform_tests wine_test C.UTF-8 . platform_tests --gtest_brief=1
@@ -80,7 +84,7 @@ exe_details() {
 }
 step "ri-razave.exe: GUI program, icon, version $VERSION" exe_details
 step "ri-razave.exe under Xvfb, 123 in the NMR window" \
-    xvfb-run -a -s "-screen 0 800x600x24" "$HERE/nmr-picture.sh" "$EXE" "$ROOT/docs/windows-nmr.png"
+    xvfb-run -a -s "-screen 0 800x600x24" "$HERE/nmr-picture.sh" "$EXE" "$ROOT/docs"
 
 [ $fails -eq 0 ] || { echo "$fails step(s) failed"; exit 1; }
 echo "All Windows tests passed."

@@ -91,7 +91,12 @@ void Waehle(QWidget* widget, int index)
     QAbstractItemView* liste = combo->view();
     const QModelIndex eintrag = liste->model()->index(index, combo->modelColumn(), liste->rootIndex());
     liste->setCurrentIndex(eintrag);
-    const QRect ort = liste->visualRect(eintrag);
+    // The user clicks on the part of the item in view: a long list shows part
+    // of its items, and on Windows the list is as narrow as the box, which
+    // cuts off long items.
+    liste->scrollTo(eintrag);
+    const QRect ort = liste->visualRect(eintrag).intersected(liste->viewport()->rect());
+    ASSERT_FALSE(ort.isEmpty()) << "item " << index << " not in view";
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ort.center());
     QApplication::processEvents();
 }
