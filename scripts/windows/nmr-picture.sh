@@ -30,7 +30,7 @@ cleanup() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
 trap cleanup EXIT
 
 start=$(date +%s.%N)
-(cd "$(dirname "$EXE")" && env -u QT_QPA_PLATFORM LC_ALL=de_DE.UTF-8 "$WINE" ./ri-razave.exe) &
+(cd "$(dirname "$EXE")" && LC_ALL=de_DE.UTF-8 "$WINE" ./ri-razave.exe) &
 menu=$(warte_auf "^Kickvista :: RI Razave$" 60)
 echo "main menu after $(echo "$(date +%s.%N) - $start" | bc | cut -c1-4) s"
 sleep 1
