@@ -229,9 +229,9 @@ def ergebnisse(pyatspi, fenster):
     return zeilen
 
 
-def verbinde(programm, env):
+def verbinde(prozess, env):
     """Joins the buses named in `env` and waits for the program (the process
-    `programm`) to appear on the accessibility bus; returns pyatspi and the
+    `prozess`) to appear on the accessibility bus; returns pyatspi and the
     program's node."""
     for name, wert in env.items():
         os.environ[name] = wert
@@ -242,10 +242,10 @@ def verbinde(programm, env):
     desktop = pyatspi.Registry.getDesktop(0)
 
     def programm_im_baum():
-        if programm.poll() is not None:
-            raise Abbruch("the program ended (status %d) before it appeared on the bus" % programm.returncode)
+        if prozess.poll() is not None:
+            raise Abbruch("the program ended (status %d) before it appeared on the bus" % prozess.returncode)
         for app in desktop:
-            if app is not None and app.name == os.path.basename(programm.args[0]):
+            if app is not None and app.name == os.path.basename(prozess.args[0]):
                 return app
         return None
 
@@ -294,9 +294,14 @@ def pruefe(prozess, env):
         raise Abbruch("expected %s" % ERWARTET)
 
 
-def main():
+def laufe(hilfe, zeit_insgesamt, pruefe, erfolg):
+    """Runs a bus test: starts the program named on the command line with an X
+    server and a session bus of its own and the accessibility bridge on, calls
+    `pruefe(prozess, env)`, prints `erfolg` or what failed, ends everything it
+    started, and returns the exit status. The whole run is bounded by
+    `zeit_insgesamt` seconds; `hilfe` is printed for a wrong command line."""
     if len(sys.argv) != 2:
-        print(__doc__)
+        print(hilfe)
         return 2
     programm = os.path.abspath(sys.argv[1])
     gestartet = []
@@ -304,10 +309,10 @@ def main():
     os.chmod(laufzeit, 0o700)
 
     def zeit_um(signum, frame):
-        raise Abbruch("the run took longer than %d s" % ZEIT_INSGESAMT)
+        raise Abbruch("the run took longer than %d s" % zeit_insgesamt)
 
     signal.signal(signal.SIGALRM, zeit_um)
-    signal.alarm(ZEIT_INSGESAMT)
+    signal.alarm(zeit_insgesamt)
     werde_sammler()
     try:
         env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI", "WAYLAND"))}
@@ -319,7 +324,7 @@ def main():
         env["LANG"] = "C.UTF-8"
         gestartet.append(starte([programm], env=env))
         pruefe(gestartet[-1], env)
-        print("the NMR window computed over the accessibility bus")
+        print(erfolg)
         return 0
     except Abbruch as fehler:
         print("FAILED:", fehler)
@@ -331,4 +336,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(laufe(__doc__, ZEIT_INSGESAMT, pruefe, "the NMR window computed over the accessibility bus"))

@@ -19,11 +19,7 @@ Everything it started is ended again; the whole run is bounded in time.
 Usage: atspi_tastatur.py <path of ri-razave>
 """
 import ctypes
-import os
-import shutil
-import signal
 import sys
-import tempfile
 import time
 
 import atspi_nmr as basis
@@ -437,41 +433,6 @@ def pruefe(prozess, env):
         x.schliesse_verbindung()
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    programm = os.path.abspath(sys.argv[1])
-    gestartet = []
-    laufzeit = tempfile.mkdtemp(prefix="razave-a11y-")
-    os.chmod(laufzeit, 0o700)
-
-    def zeit_um(signum, frame):
-        raise Abbruch("the run took longer than %d s" % ZEIT_INSGESAMT)
-
-    signal.signal(signal.SIGALRM, zeit_um)
-    signal.alarm(ZEIT_INSGESAMT)
-    basis.werde_sammler()
-    try:
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "DBUS_", "AT_SPI", "WAYLAND"))}
-        env["XDG_RUNTIME_DIR"] = laufzeit
-        env["DISPLAY"] = basis.starte_xvfb(gestartet)
-        env["DBUS_SESSION_BUS_ADDRESS"] = basis.starte_sitzungsbus(gestartet, env)
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env["LANG"] = "C.UTF-8"
-        gestartet.append(basis.starte([programm], env=env))
-        pruefe(gestartet[-1], env)
-        print("keyboard and screen reader reach every window and compute as the mouse does")
-        return 0
-    except Abbruch as fehler:
-        print("FAILED:", fehler)
-        return 1
-    finally:
-        signal.alarm(0)
-        basis.beende_alles(gestartet)
-        shutil.rmtree(laufzeit, ignore_errors=True)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(basis.laufe(__doc__, ZEIT_INSGESAMT, pruefe,
+                         "keyboard and screen reader reach every window and compute as the mouse does"))
