@@ -5,6 +5,7 @@
 // others until it is closed. Every event handler runs through Dispatch, so an
 // exception is shown in an error box and never reaches Qt's event loop.
 
+#include "platform/Anwendung.h"
 #include "platform/Controls.h"
 #include "platform/Exceptions.h"
 
@@ -13,17 +14,6 @@
 
 #include <functional>
 #include <vector>
-
-class TApplication;
-class TForm;
-
-extern TApplication* Application;
-
-inline constexpr int MB_OK = 0x0;
-
-// Runs one event handler; Exception and anything else thrown is shown with
-// Application->ShowException and the event loop goes on.
-void Dispatch(const std::function<void()>& handler) noexcept;
 
 // Connects a control's signal to a handler `void Handler(TObject* Sender)` of
 // a window, through Dispatch.

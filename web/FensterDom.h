@@ -5,23 +5,13 @@
 // and a message box is an alertdialog the handler waits for. The DOM work is
 // done by web/fenster.js; the program's behaviour stays in C++.
 
+#include "platform/Anwendung.h"
 #include "platform/Exceptions.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class TApplication;
-class TForm;
-
-extern TApplication* Application;
-
-inline constexpr int MB_OK = 0x0;
-
-// Runs one event handler; Exception and anything else thrown is shown with
-// Application->ShowException, and nothing reaches the browser.
-void Dispatch(const std::function<void()>& handler) noexcept;
 
 namespace rz {
 
