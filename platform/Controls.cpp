@@ -183,12 +183,79 @@ private:
     TRadioButton* Knopf() const { return static_cast<TRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* RadioButtonZugang(const QString& klasse, QObject* objekt)
+// What a screen reader finds for a drop-down box: its question as its name
+// (Qt would name it by its text on Linux), the text as its value, and in its
+// description whether it holds no valid choice (Qt's bridge has no state for
+// an invalid entry); its action opens the list.
+class TComboBoxZugang : public QAccessibleWidget {
+public:
+    explicit TComboBoxZugang(TComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text art) const override
+    {
+        if (art == QAccessible::Value) return Box()->currentText();
+        if (art == QAccessible::Description && Box()->Ungueltig()) return Box()->toolTip();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.editable = true;
+        zustand.expandable = true;
+        return zustand;
+    }
+
+    // The list (built when first asked for) and the entry field.
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) return QAccessible::queryAccessibleInterface(Box()->view());
+        if (index == 1) return QAccessible::queryAccessibleInterface(Box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override
+    {
+        if (kind == nullptr) return -1;
+        if (kind->object() == Box()->view()) return 0;
+        if (kind->object() == Box()->lineEdit()) return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList namen;
+        if (widget()->isEnabled()) namen << showMenuAction();
+        return namen + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (widget()->isEnabled()) Box()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    TComboBox* Box() const { return static_cast<TComboBox*>(widget()); }
+};
+
+QAccessibleInterface* Zugang(const QString& klasse, QObject* objekt)
 {
     if (klasse == QLatin1String("TRadioButton")) {
         if (auto* knopf = qobject_cast<TRadioButton*>(objekt)) return new TRadioButtonZugang(knopf);
+    } else if (klasse == QLatin1String("TComboBox")) {
+        if (auto* box = qobject_cast<TComboBox*>(objekt)) return new TComboBoxZugang(box);
     }
     return nullptr;
+}
+
+void MeldeZugang()
+{
+    static const bool bekannt = (QAccessible::installFactory(&Zugang), true);
+    (void)bekannt;
 }
 
 // The classic frame of a group box: an etched line whose top runs through
@@ -217,8 +284,7 @@ void ZeichneGruppenrahmen(QGroupBox* box)
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
 {
-    static const bool zugangBekannt = (QAccessible::installFactory(&RadioButtonZugang), true);
-    (void)zugangBekannt;
+    MeldeZugang();
     TrittGruppeBei();
 }
 
@@ -389,6 +455,7 @@ void TRadioGroup::Arrange()
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
 {
+    MeldeZugang();
     // Editable without a completer. setEditable(true) would build a completer
     // only for it to be dropped here, and the drop-down list before it is
     // needed; a line edit that already has a (passing) completer gets none.
@@ -460,4 +527,27 @@ void TComboBox::SetItems(const QStringList& items)
 void TComboBox::Clear()
 {
     SetItems({});
+}
+
+void TComboBox::SetUngueltig(bool ungueltig)
+{
+    if (ungueltig == ungueltig_) return;
+    ungueltig_ = ungueltig;
+    QPalette farben = lineEdit()->palette();
+    farben.setColor(QPalette::Base, ungueltig ? QColor(0xFF, 0xD8, 0xD8) : palette().color(QPalette::Base));
+    lineEdit()->setPalette(farben);
+    setToolTip(ungueltig ? QStringLiteral("Ungültig: kein Eintrag der Liste") : QString());
+    update();
+    QAccessibleEvent ereignis(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ereignis);
+}
+
+void TComboBox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (!ungueltig_) return;
+    // A red frame as well as the tint, so the mark shows on any background.
+    QPainter maler(this);
+    maler.setPen(QPen(QColor(0xFF, 0x40, 0x40), 2));
+    maler.drawRect(rect().adjusted(1, 1, -1, -1));
 }

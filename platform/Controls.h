@@ -164,10 +164,19 @@ public:
     void SetItems(const QStringList& items);
     // Empties both the text and the list.
     void Clear();
+    // A box that holds no valid choice is marked, for the eye and for a
+    // screen reader ("invalid entry").
+    bool Ungueltig() const { return ungueltig_; }
+    void SetUngueltig(bool ungueltig);
 
 signals:
     void Change();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void TextEdited(const QString& text);
+
+    bool ungueltig_ = false;
 };

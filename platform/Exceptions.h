@@ -10,6 +10,8 @@ public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const std::string& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
+    // Runs once the error box is closed; nothing by default.
+    virtual void NachDerMeldung() const {}
 
 private:
     std::string message_;

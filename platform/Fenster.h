@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetFocus();
+    // Puts the focus into the control with its whole text selected, so that
+    // typing replaces it.
+    void SetFocusMitAuswahl() const;
+    // The caption of the label that names this control, "" when none does.
+    std::string Frage() const;
 
     Element* Ziel() const { return element_; }
 
@@ -110,11 +116,21 @@ public:
     RZ_EREIGNIS(OnClick)
 };
 
+#undef RZ_EREIGNIS
+
 // A drop-down box that takes typed text: text equal to an entry selects it,
 // any other text selects none. OnChange fires once per pick or edit.
+//
+// Once an entry has been selected in it, the box holds a choice; when its text
+// later selects no entry (typed text, the text emptied, the list refilled),
+// it holds no valid one. It shows that at once, as a mark and as the
+// accessible "invalid" state, until an entry is selected again.
 class ComboBox : public Steuerelement {
 public:
-    ComboBox(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::ComboBox) {}
+    ComboBox(Fenster& fenster, const char* name);
+    ComboBox(const ComboBox&) = delete;
+    ComboBox& operator=(const ComboBox&) = delete;
+
     int ItemIndex() const;
     void SetItemIndex(int index);
     // The selected entry's text, "" when none is selected; typed text that
@@ -125,13 +141,45 @@ public:
     void SetItems(const std::vector<std::string>& items);
     // Empties both the text and the list.
     void Clear();
-    RZ_EREIGNIS(OnChange)
+    // An entry was selected since start, and none is now.
+    bool OhneGueltigeWahl() const { return gewaehlt_ && ItemIndex() < 0; }
+
+    template <class Form>
+    void OnChange(Form* form, void (Form::*handler)())
+    {
+        onChange_ = [form, handler] { (form->*handler)(); };
+    }
+
+private:
+    // After every pick, edit and refill: notes a selection and shows the mark.
+    void Pruefe();
+    // The back end's part.
+    void SetzeIndex(int index);
+    void FuelleListe(const std::vector<std::string>& items);
+    void ZeigeUngueltig(bool ungueltig);
+
+    bool gewaehlt_ = false;
+    std::function<void()> onChange_;
 };
 
-#undef RZ_EREIGNIS
+// Before a calculation reads `boxen`: for the first one that holds no valid
+// choice, a box asks for an entry of its list and the focus goes into it, text
+// selected; then false, and the calculation must compute nothing.
+bool AuswahlGueltig(std::initializer_list<const ComboBox*> boxen);
+
+// The conversion error of a field's text. After its box the focus goes into
+// the field, its text selected, so the manager sees which one it was.
+class EFeldfehler : public EConvertError {
+public:
+    EFeldfehler(const EConvertError& fehler, const Edit& feld) : EConvertError(fehler), feld_(&feld) {}
+    void NachDerMeldung() const override;
+
+private:
+    const Edit* feld_;
+};
 
 // The field's number (StrToInt, so the empty text raises the conversion
-// error too).
+// error too, as an EFeldfehler).
 std::int32_t Zahl(const Edit& feld);
 // As Zahl, but an empty field counts 0.
 std::int32_t ZahlOderNull(const Edit& feld);

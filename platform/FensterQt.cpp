@@ -75,6 +75,19 @@ void Steuerelement::SetFocus()
 {
     element_->setFocus();
 }
+void Steuerelement::SetFocusMitAuswahl() const
+{
+    element_->setFocus();
+    if (auto* box = qobject_cast<QComboBox*>(element_)) box->lineEdit()->selectAll();
+    if (auto* feld = qobject_cast<QLineEdit*>(element_)) feld->selectAll();
+}
+
+std::string Steuerelement::Frage() const
+{
+    for (const QLabel* label : element_->window()->findChildren<QLabel*>())
+        if (label->buddy() == element_) return Ss(label->text());
+    return {};
+}
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
@@ -145,9 +158,13 @@ int ComboBox::ItemIndex() const
 {
     return Als<TComboBox>(*this)->ItemIndex();
 }
-void ComboBox::SetItemIndex(int index)
+void ComboBox::SetzeIndex(int index)
 {
     Als<TComboBox>(*this)->SetItemIndex(index);
+}
+void ComboBox::ZeigeUngueltig(bool ungueltig)
+{
+    Als<TComboBox>(*this)->SetUngueltig(ungueltig);
 }
 std::string ComboBox::SelectedText() const
 {
@@ -157,12 +174,7 @@ std::string ComboBox::Text() const
 {
     return Ss(Als<TComboBox>(*this)->Text());
 }
-void ComboBox::Clear()
-{
-    Als<TComboBox>(*this)->Clear();
-}
-
-void ComboBox::SetItems(const std::vector<std::string>& items)
+void ComboBox::FuelleListe(const std::vector<std::string>& items)
 {
     QStringList liste;
     liste.reserve(static_cast<qsizetype>(items.size()));

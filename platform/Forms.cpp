@@ -62,15 +62,6 @@ QFont Schrift(int pixel, bool fett, bool unterstrichen)
     return *it;
 }
 
-void ZeigeFehler(const QString& text) noexcept
-{
-    try {
-        if (Application != nullptr) Application->ShowException(Exception(Ss(text)));
-    } catch (...) {
-        // Nothing more can be shown; the event loop must go on regardless.
-    }
-}
-
 // Labels, radio buttons, check boxes and group boxes draw their text in
 // WindowText; an edit field its typed text in Text. Check marks are drawn in
 // Text too, so a white caption must not make them white on white.
@@ -94,19 +85,6 @@ void ZeigeUndKehreZurueck(QDialog& box)
 }
 
 }  // namespace
-
-void Dispatch(const std::function<void()>& handler) noexcept
-{
-    try {
-        handler();
-    } catch (const Exception& e) {
-        ZeigeFehler(Qs(e.Message()));
-    } catch (const std::exception& e) {
-        ZeigeFehler(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        ZeigeFehler(QStringLiteral("Unbekannter Fehler"));
-    }
-}
 
 QColor FarbeNachName(const QString& name)
 {

@@ -49,6 +49,8 @@ void TWerbevertrag::BAuswertungClick()
     eingabe.auswaertspunkte = rz::Zahl(EAuspunkte);
     eingabe.auswaertstore = rz::Zahl(EAustore);
     eingabe.stadiongroesse = rz::Zahl(EStadiongroesse);
+    // A position or success that no longer stands in its box is not used.
+    if (!rz::AuswahlGueltig({&CoBTabellenplatz, &CoBErfolg})) return;
 
     eingabe.auslastung = RGStadionauslastung.ItemIndex();
     eingabe.fairstesTeam = CBFairTeam.Checked();
@@ -101,9 +103,10 @@ void TWerbevertrag::RGWerbevertragswahlClick()
 
 void TWerbevertrag::CoBTabellenplatzChange()
 {
-    // Typed text that equals no entry selects none; the empty text of no
-    // selection then fails to convert.
-    Zustand.tabellenplatz = StrToInt(CoBTabellenplatz.SelectedText());
+    // Typed text that equals no entry selects none and is not read; a box
+    // that had a position is refused when the evaluation runs.
+    const std::string text = CoBTabellenplatz.SelectedText();
+    if (!text.empty()) Zustand.tabellenplatz = StrToInt(text);
 }
 
 void TWerbevertrag::CoBErfolgChange()

@@ -8,7 +8,8 @@
 // Kept for the whole run and set when the window is built: the choices behind
 // the radio groups and the two drop-down boxes, and the last evaluation's
 // inputs and results. Refilling a drop-down list leaves the choice behind it
-// alone, so an evaluation before a new pick uses the kept one.
+// alone; the emptied box then holds no valid choice, and the evaluation asks
+// for a new pick instead of using the kept one.
 struct TWerbevertragZustand {
     std::int32_t liga = 1;
     std::int32_t teamanzahl = 10;

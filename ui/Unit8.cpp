@@ -30,8 +30,8 @@ std::vector<std::int32_t> Werte(std::int32_t von, std::int32_t bis)
 }
 
 // Only the selected entry counts, never text typed into the box: when its
-// text is one of `werte` in digits, `feld` takes that value, otherwise it
-// keeps the one of an earlier click.
+// text is one of `werte` in digits, `feld` takes that value. A box never
+// chosen keeps the value `feld` starts with.
 void UebernimmAuswahl(const rz::ComboBox& box, const std::vector<std::int32_t>& werte, std::int32_t& feld)
 {
     const std::string text = box.SelectedText();
@@ -47,6 +47,7 @@ void UebernimmAuswahl(const rz::ComboBox& box, const std::vector<std::int32_t>& 
 
 void TTraining::Button1Click()
 {
+    if (!rz::AuswahlGueltig({&ComboBox1, &ComboBox2, &ComboBox3})) return;
     Label7.SetCaption("");
     UebernimmAuswahl(ComboBox1, {20, 60, 99}, Zustand.trainerSkill);
     UebernimmAuswahl(ComboBox2, Werte(17, 32), Zustand.alter);

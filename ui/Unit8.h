@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-// Kept for the whole run: the last trainer skill, age and skill value that
-// were picked. A box without a selected entry leaves its value as it was.
+// Kept for the whole run: the trainer skill, age and skill value of the last
+// calculation. A box never chosen since start counts with the value here.
 struct TTrainingZustand {
     std::int32_t trainerSkill = 0;
     std::int32_t alter = 0;

@@ -12,7 +12,7 @@ TSpezialpruefung* Spezialpruefung = nullptr;
 namespace {
 
 // Only an entry of the list counts; typed text that selects none leaves the
-// earlier value in place.
+// value alone (the calculation then refuses a box that had been chosen).
 void UebernimmWert(const rz::ComboBox& box, std::int32_t& wert)
 {
     if (const std::optional<std::int32_t> zahl = WertAusEintrag(box.SelectedText())) wert = *zahl;
@@ -57,6 +57,7 @@ void TSpezialpruefung::ComboBox4Change()
 
 void TSpezialpruefung::Button1Click()
 {
+    if (!rz::AuswahlGueltig({&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4})) return;
     const SpezialpruefungErgebnis ergebnis =
         BerechneSpezialpruefung({Zustand.faehigkeit, Zustand.wert1, Zustand.wert2, Zustand.wert3});
     Label5.SetCaption(ergebnis.satz);

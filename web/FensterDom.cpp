@@ -13,6 +13,7 @@ EM_JS(int, rz_js_suche, (int fenster, const char* name, int art), { return RZ.su
 EM_JS(void, rz_js_zeige, (int fenster, int haupt), { RZ.zeige(fenster, haupt); });
 EM_JS(void, rz_js_verberge, (int fenster), { RZ.verberge(fenster); });
 EM_JS(char*, rz_js_text, (int element), { return RZ.alsC(RZ.text(element)); });
+EM_JS(char*, rz_js_frage, (int element), { return RZ.alsC(RZ.frage(element)); });
 EM_JS(void, rz_js_setze_text, (int element, const char* text), { RZ.setzeText(element, UTF8ToString(text)); });
 EM_JS(int, rz_js_wert, (int element, int was), { return RZ.wert(element, was); });
 EM_JS(void, rz_js_setze_wert, (int element, int was, int wert), { RZ.setzeWert(element, was, wert); });
@@ -29,7 +30,7 @@ TApplication* Application = nullptr;
 namespace {
 
 // What RZ.wert and RZ.setzeWert read and write.
-enum Was { sichtbar = 0, aktiv = 1, markiert = 2, eintrag = 3, fokus = 4 };
+enum Was { sichtbar = 0, aktiv = 1, markiert = 2, eintrag = 3, fokus = 4, fokusMitAuswahl = 5, ungueltig = 6 };
 
 std::vector<std::function<void()>>& Handler()
 {
@@ -50,29 +51,7 @@ std::string Uebernimm(char* text)
     return s;
 }
 
-void ZeigeFehler(const std::string& text) noexcept
-{
-    try {
-        if (Application != nullptr) Application->ShowException(Exception(text));
-    } catch (...) {
-        // Nothing more can be shown; the page must go on regardless.
-    }
-}
-
 }  // namespace
-
-void Dispatch(const std::function<void()>& handler) noexcept
-{
-    try {
-        handler();
-    } catch (const Exception& e) {
-        ZeigeFehler(e.Message());
-    } catch (const std::exception& e) {
-        ZeigeFehler(e.what());
-    } catch (...) {
-        ZeigeFehler("Unbekannter Fehler");
-    }
-}
 
 // Called by fenster.js for a control's event and for a window's close.
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_ereignis(int nummer)
@@ -199,6 +178,14 @@ void Steuerelement::SetFocus()
 {
     rz_js_setze_wert(element_->nummer, fokus, 1);
 }
+void Steuerelement::SetFocusMitAuswahl() const
+{
+    rz_js_setze_wert(element_->nummer, fokusMitAuswahl, 1);
+}
+std::string Steuerelement::Frage() const
+{
+    return Uebernimm(rz_js_frage(element_->nummer));
+}
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
@@ -261,17 +248,17 @@ int ComboBox::ItemIndex() const
 {
     return rz_js_wert(Ziel()->nummer, eintrag);
 }
-void ComboBox::SetItemIndex(int index)
+void ComboBox::SetzeIndex(int index)
 {
     rz_js_setze_wert(Ziel()->nummer, eintrag, index);
+}
+void ComboBox::ZeigeUngueltig(bool ungueltig)
+{
+    rz_js_setze_wert(Ziel()->nummer, Was::ungueltig, ungueltig);
 }
 std::string ComboBox::Text() const
 {
     return Uebernimm(rz_js_text(Ziel()->nummer));
-}
-void ComboBox::Clear()
-{
-    rz_js_setze_liste(Ziel()->nummer, "");
 }
 
 std::string ComboBox::SelectedText() const
@@ -281,7 +268,7 @@ std::string ComboBox::SelectedText() const
     return index < 0 ? std::string() : Text();
 }
 
-void ComboBox::SetItems(const std::vector<std::string>& items)
+void ComboBox::FuelleListe(const std::vector<std::string>& items)
 {
     // One entry a line: no entry of ours holds a line break.
     std::string liste;

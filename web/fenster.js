@@ -224,6 +224,10 @@ var RZ = (function () {
       if (fokussierbar(ziel)) ziel.focus();
     },
     verberge: function (nr) { fenster[nr].dialog.close(); },
+    frage: function (n) {
+      var x = el[n], l = x.feld && x.feld.id ? document.querySelector('label[for="' + x.feld.id + '"]') : null;
+      return l ? l.textContent : '';
+    },
     text: function (n) {
       var x = el[n];
       if (x.k === 'TEdit' || x.k === 'TComboBox') return x.feld.value;
@@ -254,6 +258,12 @@ var RZ = (function () {
           else { x.index = w; x.knoepfe.forEach(function (k, i) { k.checked = i === w; }); }
           break;
         case 4: if (x.feld) x.feld.focus(); break;
+        case 5: if (x.feld) { x.feld.focus(); x.feld.select(); } break;
+        case 6:
+          x.feld.classList.toggle('rz-ungueltig', !!w);
+          if (w) x.feld.setAttribute('aria-invalid', 'true'); else x.feld.removeAttribute('aria-invalid');
+          x.feld.title = w ? 'Ungültig: kein Eintrag der Liste' : '';
+          break;
       }
     },
     setzeListe: function (n, liste) {

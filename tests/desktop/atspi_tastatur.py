@@ -9,7 +9,9 @@ and then, knowing only what the bus and the X server tell:
 - every radio item is announced as a radio button;
 - while a window is open, the task bar would list the program once: every
   window but the main menu is owned by it (WM_TRANSIENT_FOR);
-- training: "Bei teilweisem Einsatz" chosen by the accessible action gives
+- training: each drop-down box keeps its question as its name when a value
+  is typed into it, and shows the value in its entry field;
+  "Bei teilweisem Einsatz" chosen by the accessible action gives
   96.03 for trainer 20, age 31, skill 9, and a second action keeps it chosen;
 - advertising: the arrow keys move the league and the success list follows,
   and "50%" chosen by the action counts half of a stadium of 10 seats.
@@ -301,6 +303,14 @@ class Sitzung:
                 return
         raise Abbruch("%r offers no %s action" % (e.name, name))
 
+    def boxtext(self, box):
+        """The text of a drop-down box, read from its entry field."""
+        for i in range(box.childCount):
+            kind = box.getChildAtIndex(i)
+            if kind is not None and kind.getRole() in (self.pyatspi.ROLE_TEXT, self.pyatspi.ROLE_ENTRY):
+                return kind.queryText().getText(0, -1)
+        return None
+
     def gewaehlt(self, fenster, namen):
         return [e.name for e in basis.alle(fenster)
                 if e is not None and e.getRole() == self.pyatspi.ROLE_RADIO_BUTTON and e.name in namen and
@@ -309,11 +319,14 @@ class Sitzung:
     def training(self, fenster):
         p = self.pyatspi
         # From the first stop, in the tab order: trainer, skill, the chance, age.
-        for wert in ("20", "9", None, "31"):
+        # A box keeps its question as its name; what it holds is its text.
+        for frage, wert in (("Trainer-Skill :", "20"), ("zu trainierender Spieler-Skill :", "9"), (None, None),
+                            ("Spieler-Alter :", "31")):
             if wert is not None:
                 box = basis.warte_auf("a focused box", lambda: self.fokus(fenster))
                 self.tippe(wert)
-                basis.warte_auf("%s typed" % wert, lambda: True if box.name == wert else None)
+                basis.warte_auf("%s typed" % wert, lambda: True if self.boxtext(box) == wert else None)
+                self.pruefe(box.name == frage, "the box holding %s is named %r, not %r" % (wert, box.name, frage))
             self.taste(XK_TAB)
         namen = FENSTER[6][2]
         teilweise = self.element(fenster, p.ROLE_RADIO_BUTTON, "Bei teilweisem Einsatz")

@@ -52,3 +52,36 @@ protected:
 private:
     std::unique_ptr<TApplication> anwendung_;
 };
+
+// One window of the program, shown offscreen as the main menu would show it.
+class FensterTest : public ProgrammTest {
+protected:
+    void Oeffne(const QString& name)
+    {
+        for (TForm* f : Application->Forms())
+            if (f->objectName() == name) fenster = f;
+        ASSERT_NE(fenster, nullptr) << "no window " << name.toStdString();
+        fenster->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (fenster != nullptr) fenster->close();
+        ProgrammTest::TearDown();
+    }
+
+    // The focus is in `w` (for a drop-down box, in its entry field) and its
+    // whole text is selected, so typing replaces it.
+    void ErwarteFokusMitAuswahl(QWidget* w) const
+    {
+        auto* box = qobject_cast<QComboBox*>(w);
+        QLineEdit* feld = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(feld, nullptr);
+        const QWidget* fokus = fenster->focusWidget();
+        EXPECT_TRUE(fokus == w || fokus == feld)
+            << "the focus is on " << (fokus != nullptr ? fokus->objectName().toStdString() : "nothing");
+        EXPECT_EQ(feld->selectedText(), feld->text());
+    }
+
+    TForm* fenster = nullptr;
+};

@@ -27,26 +27,17 @@ std::vector<std::string> FallNamen()
     return namen;
 }
 
-class Fall : public ProgrammTest, public testing::WithParamInterface<std::string> {
+class Fall : public FensterTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
+        FensterTest::SetUp();
         for (const QJsonValue f : Faelle())
             if (f[QStringLiteral("name")].toString().toStdString() == GetParam()) fall = f.toObject();
         ASSERT_FALSE(fall.isEmpty());
         const QString trenner = fall[QStringLiteral("trenner")].toString();
         if (!trenner.isEmpty()) FormatSettings.DecimalSeparator = trenner.toStdString();
-        for (TForm* f : Application->Forms())
-            if (f->objectName() == fall[QStringLiteral("fenster")].toString()) fenster = f;
-        ASSERT_NE(fenster, nullptr);
-        fenster->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        if (fenster != nullptr) fenster->close();
-        ProgrammTest::TearDown();
+        Oeffne(fall[QStringLiteral("fenster")].toString());
     }
 
     QWidget* Control(const QString& name) const { return Element<QWidget>(fenster, name.toLatin1().constData()); }
@@ -88,7 +79,6 @@ protected:
     }
 
     QJsonObject fall;
-    TForm* fenster = nullptr;
 };
 
 TEST_P(Fall, shows_the_worked_texts_and_boxes)
@@ -97,6 +87,16 @@ TEST_P(Fall, shows_the_worked_texts_and_boxes)
     for (const QJsonValue wert : fall[QStringLiteral("schritte")].toArray()) {
         const QJsonObject schritt = wert.toObject();
         SCOPED_TRACE("step " + std::to_string(++nummer));
+        if (schritt.contains(QStringLiteral("fokus"))) {
+            ErwarteFokusMitAuswahl(Control(schritt[QStringLiteral("fokus")].toString()));
+            continue;
+        }
+        if (schritt.contains(QStringLiteral("ungueltig"))) {
+            auto* box = qobject_cast<TComboBox*>(Control(schritt[QStringLiteral("ungueltig")].toString()));
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->Ungueltig());
+            continue;
+        }
         if (schritt.contains(QStringLiteral("erwarte"))) {
             const QJsonObject erwartet = schritt[QStringLiteral("erwarte")].toObject();
             for (auto it = erwartet.begin(); it != erwartet.end(); ++it)

@@ -227,22 +227,29 @@ TEST_F(WerbevertragFenster, the_lists_follow_league_and_team_count_with_nothing_
     EXPECT_EQ(Werbevertrag->Zustand.teamanzahl, 10);
 }
 
-TEST_F(WerbevertragFenster, a_league_change_keeps_the_success_code_until_a_new_pick)
+// A refilled list leaves its box empty: the choice behind it is kept, but the
+// evaluation refuses to use a choice that no longer stands in the box.
+TEST_F(WerbevertragFenster, a_league_change_empties_the_success_box_and_asks_for_a_new_pick)
 {
     ::Waehle(platz, 0);
     ::Waehle(erfolg, 2);  // KVE
+    Auswerten();
+    const Texte vorher = Ergebnisse();
     Waehle(liga, 1);
     EXPECT_EQ(erfolg->Text(), "");
     EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::kve);
-    Auswerten();
-    EXPECT_EQ(Ergebnisse()[0], "0") << "league 2 has no amount for KVE";
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus der "
+                             "Liste.");
+    EXPECT_EQ(Ergebnisse(), vorher);
 
     ::Waehle(erfolg, 0);  // Meister
     Auswerten();
     EXPECT_EQ(Ergebnisse()[0], "1200000");
 }
 
-TEST_F(WerbevertragFenster, a_team_count_change_keeps_the_position_behind_the_empty_box)
+TEST_F(WerbevertragFenster, a_team_count_change_empties_the_position_box_and_asks_for_a_new_pick)
 {
     Waehle(vertrag, 1);  // contract 2: raised down to position 8 of 10, 15 of 18
     ::Waehle(erfolg, 0);
@@ -250,14 +257,13 @@ TEST_F(WerbevertragFenster, a_team_count_change_keeps_the_position_behind_the_em
     ::Waehle(platz, 14);  // 15
     Waehle(teams, 0);
     EXPECT_EQ(platz->Text(), "");
-    Auswerten();
-    EXPECT_EQ(Ergebnisse()[0], "0") << "position 15 does not exist with 10 teams";
+    EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 15);
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Tabellenplatz wird erwartet?“ einen Wert aus der Liste.");
+    EXPECT_EQ(Ergebnisse(), Texte(9, ""));
 
-    Waehle(teams, 1);
     ::Waehle(platz, 4);  // 5
-    Waehle(teams, 0);
-    EXPECT_EQ(platz->Text(), "");
-    EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 5);
     Auswerten();
     EXPECT_EQ(Ergebnisse()[0], "2700000");
 }
@@ -285,16 +291,18 @@ TEST_F(WerbevertragFenster, a_field_that_does_not_convert_stops_after_storing_th
     EXPECT_EQ(Werbevertrag->Zustand.eingabe.auswaertstore, 0);
 }
 
-TEST_F(WerbevertragFenster, typing_into_the_position_box_converts_the_empty_selection)
+TEST_F(WerbevertragFenster, typing_into_the_position_box_shows_no_box_and_marks_it)
 {
     ::Waehle(platz, 2);
     ASSERT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
     platz->setFocus();
-    const auto boxen = AnswerBoxes([&] { Tippe(platz->lineEdit(), "x"); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(platz->Text(), "x");  // the picked text was selected and replaced
+    const auto boxen = AnswerBoxes([&] {
+        Tippe(platz->lineEdit(), "x");
+        DrueckeTaste(platz->lineEdit(), Qt::Key_Backspace);
+    });
+    EXPECT_TRUE(boxen.empty()) << boxen.front().text.toStdString();
+    EXPECT_EQ(platz->Text(), "");  // the picked text was selected and replaced
+    EXPECT_TRUE(platz->Ungueltig());
     EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
 }
 

@@ -123,7 +123,9 @@ TEST_F(PhysioFenster, text_that_is_no_integer_shows_the_conversion_error_and_cha
     EXPECT_EQ(boxen[0].caption, "RI-Razave");
     EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(ergebnis->text(), "35000");
-    EXPECT_EQ(Physiotherapie->focusWidget(), knopf);
+    // The focus is back in the field, its text selected for the correction.
+    EXPECT_EQ(Physiotherapie->focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "7 5");
 }
 
 TEST_F(PhysioFenster, the_rule_text_keeps_its_quotation_marks_and_blank_run)

@@ -164,7 +164,9 @@ TEST_F(TrainingFenster, a_message_before_any_chance_leaves_no_radio_button_check
     EXPECT_EQ(Angehakt(), 0);
 }
 
-TEST_F(TrainingFenster, a_box_without_a_selected_entry_keeps_the_value_of_the_last_click)
+// A box emptied after a choice holds none: the click computes nothing with
+// the kept value, and the state stays as the last calculation left it.
+TEST_F(TrainingFenster, a_box_emptied_after_a_choice_is_refused_and_the_state_stays)
 {
     Konstellation(99, 18, 49, 4);
     Berechne();
@@ -173,18 +175,13 @@ TEST_F(TrainingFenster, a_box_without_a_selected_entry_keeps_the_value_of_the_la
     Leere(alter);
     ASSERT_EQ(alter->ItemIndex(), -1);
     Waehle(skill, 55);
-    Berechne();
-    EXPECT_EQ(chance->text(), "74,10") << "age 18 still used";
-
-    // Text that is no entry selects none: trainer 99 stays.
-    Leere(trainer);
-    Tippe(trainer, "6");
-    ASSERT_EQ(trainer->ItemIndex(), -1);
-    Berechne();
-    EXPECT_EQ(chance->text(), "74,10");
+    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Spieler-Alter“ einen Wert aus der Liste.");
+    EXPECT_EQ(chance->text(), "95,04");
     EXPECT_EQ(Training->Zustand.trainerSkill, 99);
     EXPECT_EQ(Training->Zustand.alter, 18);
-    EXPECT_EQ(Training->Zustand.skill, 55);
+    EXPECT_EQ(Training->Zustand.skill, 49);
 }
 
 TEST_F(TrainingFenster, a_dot_separator_shows_the_capped_chance_with_a_dot)
@@ -218,19 +215,14 @@ TEST_F(TrainingFenster, selections_results_and_state_stay_across_closing_and_reo
     EXPECT_FALSE(Training->isVisible());
 
     QString gezeigt;
-    QString danachOhneAlter;
     WhileModal(Training, [&] {
         EXPECT_EQ(trainer->SelectedText(), "99");
         EXPECT_EQ(alter->SelectedText(), "18");
         EXPECT_EQ(skill->SelectedText(), "55");
         EXPECT_EQ(Angehakt(), 2);
         gezeigt = chance->text();
-        Leere(alter);
-        Berechne();
-        danachOhneAlter = chance->text();
     });
     EXPECT_EQ(gezeigt, "92,63");
-    EXPECT_EQ(danachOhneAlter, "92,63");
     EXPECT_EQ(Training->Zustand.alter, 18);
 }
 

@@ -197,11 +197,15 @@ TEST_F(SpezialpruefungFenster, picking_a_value_alone_shows_no_sentence)
 
 // Typing goes key by key, and text that equals an entry on the way selects it
 // ("1" of "100"); these texts never pass through an entry.
-TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_keeps_the_earlier_value)
+// Only an entry of the list is a value: "+7" and " 7" would convert to 7,
+// but select no entry, and the rating is not made with the earlier values.
+TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_is_refused)
 {
     Oeffne();
     WaehleText(faehigkeit, "Libero");
     WaehleWerte("80", "80", "80");
+    Klicke(fertig);
+    ASSERT_EQ(satz->text(), "Der Spieler ist ein guter Libero.");
     const struct {
         TComboBox* box;
         const char* text;
@@ -212,8 +216,11 @@ TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_keeps_the_earlier_
         Tippe(fall.box, fall.text);
         EXPECT_EQ(fall.box->Text(), fall.text);
         EXPECT_EQ(fall.box->ItemIndex(), -1);
+        EXPECT_TRUE(fall.box->Ungueltig());
     }
-    Klicke(fertig);
+    const auto boxen = AnswerBoxes([&] { Klicke(fertig); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Deckung“ einen Wert aus der Liste.");
     EXPECT_EQ(satz->text(), "Der Spieler ist ein guter Libero.");
 }
 

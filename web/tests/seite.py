@@ -84,6 +84,14 @@ class Seite:
         return self.d.execute_script(
             "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
 
+    def fokus_mit_auswahl(self):
+        """The layout name of the focused field when its whole text is selected."""
+        return self.d.execute_script(
+            "var e = document.activeElement, f = e && e.closest('dialog');"
+            "if (!e || !f || e.tagName !== 'INPUT') return null;"
+            "if (e.selectionStart !== 0 || e.selectionEnd !== e.value.length) return 'not selected';"
+            "return e.id.slice(f.id.length + 1);")
+
     def tippe(self, name, text):
         e = self.element(name)
         e.send_keys(Keys.CONTROL, "a")

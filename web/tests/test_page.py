@@ -44,6 +44,12 @@ class Faelle:
         s.oeffne(fall["fenster"])
         for nummer, schritt in enumerate(fall["schritte"], 1):
             with self.subTest(fall=fall["name"], schritt=nummer):
+                if "fokus" in schritt:
+                    self.assertEqual(s.fokus_mit_auswahl(), schritt["fokus"])
+                    continue
+                if "ungueltig" in schritt:
+                    self.assertEqual(s.element(schritt["ungueltig"]).get_attribute("aria-invalid"), "true")
+                    continue
                 if "erwarte" in schritt:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
