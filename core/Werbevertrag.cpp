@@ -1,5 +1,6 @@
 #include "core/Werbevertrag.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -131,6 +132,22 @@ WerbevertragErgebnis BerechneWerbevertrag(const WerbevertragEingabe& eingabe)
                         Exakt(e.vorlagenpraemie) + Exakt(e.fairplaypraemie) + Exakt(e.punktepraemie) +
                         Exakt(e.torepraemie) + Exakt(e.auslastungspraemie));
     return e;
+}
+
+WerbevertragVergleich VergleicheWerbevertraege(const WerbevertragEingabe& eingabe)
+{
+    WerbevertragVergleich vergleich;
+    WerbevertragEingabe einzeln = eingabe;
+    for (int i = 0; i < WerbevertragAnzahl; ++i) {
+        einzeln.vertrag = i + 1;
+        vergleich.ergebnisse[static_cast<std::size_t>(i)] = BerechneWerbevertrag(einzeln);
+    }
+    // The totals are finite: the largest inputs stay far below float's range.
+    float bestes = vergleich.ergebnisse[0].gesamt;
+    for (const WerbevertragErgebnis& e : vergleich.ergebnisse) bestes = std::max(bestes, e.gesamt);
+    for (std::size_t i = 0; i < vergleich.beste.size(); ++i)
+        vergleich.beste[i] = vergleich.ergebnisse[i].gesamt == bestes;
+    return vergleich;
 }
 
 std::int64_t GanzeEuro(float betrag)

@@ -165,6 +165,18 @@ struct WerbevertragErgebnis {
 // unknown utilisation choice counts no spectators. Never fails, for any input.
 WerbevertragErgebnis BerechneWerbevertrag(const WerbevertragEingabe& eingabe);
 
+// The five contracts side by side, each evaluated with the same entries as
+// BerechneWerbevertrag evaluates it alone (the entries' own contract is not
+// read). Every contract with the highest total is the best choice.
+inline constexpr int WerbevertragAnzahl = 5;
+
+struct WerbevertragVergleich {
+    std::array<WerbevertragErgebnis, WerbevertragAnzahl> ergebnisse;  // contract 1 to 5
+    std::array<bool, WerbevertragAnzahl> beste{};
+};
+
+WerbevertragVergleich VergleicheWerbevertraege(const WerbevertragEingabe& eingabe);
+
 // The whole euros of a premium, truncated toward zero. 64 bits, because a
 // utilisation premium can exceed the 32-bit range; beyond 64 bits (never
 // reached here) it saturates, and NaN gives 0.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -410,6 +412,73 @@ TEST(Werbevertrag, whole_euros_are_truncated_toward_zero_in_64_bits)
     EXPECT_EQ(GanzeEuro(1e30f), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(GanzeEuro(-std::numeric_limits<float>::infinity()), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(GanzeEuro(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Field by field, so a single premium that differs shows by name.
+void ErwarteGleich(const WerbevertragErgebnis& a, const WerbevertragErgebnis& b)
+{
+    EXPECT_EQ(a.zuschauer, b.zuschauer);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.punktwert), std::bit_cast<std::uint32_t>(b.punktwert));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.torwert), std::bit_cast<std::uint32_t>(b.torwert));
+    EXPECT_EQ(AlsTexte(a), AlsTexte(b));
+    EXPECT_EQ(Wert(a.auslastungspraemie), Wert(b.auslastungspraemie));
+    EXPECT_EQ(Wert(a.gesamt), Wert(b.gesamt));
+}
+
+TEST_F(WerbevertragMitKomma, the_comparison_is_five_single_evaluations_and_marks_the_highest_totals)
+{
+    WerbevertragEingabe voll = Eingabe(1, 10, 3, 1, Saisonerfolg::meister);
+    voll.heimpunkte = 30;
+    voll.heimtore = 40;
+    voll.auswaertspunkte = 20;
+    voll.auswaertstore = 25;
+    voll.stadiongroesse = 50000;
+    voll.auslastung = 1;
+    voll.fairstesTeam = voll.torschuetzenkoenig = voll.vorlagenkoenig = true;
+    WerbevertragEingabe liga3 = Eingabe(3, 20, 2, 3, Saisonerfolg::meister);
+    liga3.auswaertspunkte = 7;
+    liga3.stadiongroesse = 100;
+    liga3.auslastung = 1;
+    WerbevertragEingabe negativ = Eingabe(2, 18, 5, 15, Saisonerfolg::weitererAufsteiger);
+    negativ.heimpunkte = -40;
+    negativ.auswaertstore = kMin;
+    negativ.stadiongroesse = kMax;
+    negativ.auslastung = 2;
+
+    const struct {
+        const char* name;
+        WerbevertragEingabe eingabe;
+        std::array<bool, WerbevertragAnzahl> beste;
+    } faelle[] = {
+        {"right after start", WerbevertragEingabe{}, {true, false, false, false, false}},
+        // The raised success factors (contract 4 pays 3149999,75) do not make
+        // up for the base premium: 6600000 against 6150000, 5400000, 4350000
+        // and 3900000.
+        {"18 teams, KV/KVC-Qualy", Eingabe(1, 18, 1, 1, Saisonerfolg::kvKvcQualy), {true, false, false, false, false}},
+        // 34999 spectators, not 35000; contract 5's factor 2.4 wins.
+        {"league 1 with everything", voll, {false, false, false, false, true}},
+        // The unrounded utilisation premium in the total: 2326286,25 for
+        // contract 2 against 2325458,75 for contract 1.
+        {"league 3, away points only", liga3, {false, true, false, false, false}},
+        {"negative and extreme entries", negativ, {true, false, false, false, false}},
+        // No league: every table reads 0, so every total is 0 and all are best.
+        {"no league", Eingabe(0, 10, 1, 1, Saisonerfolg::meister), {true, true, true, true, true}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const WerbevertragVergleich vergleich = VergleicheWerbevertraege(fall.eingabe);
+        for (int vertrag = 1; vertrag <= WerbevertragAnzahl; ++vertrag) {
+            SCOPED_TRACE("contract " + std::to_string(vertrag));
+            WerbevertragEingabe einzeln = fall.eingabe;
+            einzeln.vertrag = vertrag;
+            ErwarteGleich(vergleich.ergebnisse[static_cast<std::size_t>(vertrag - 1)], BerechneWerbevertrag(einzeln));
+        }
+        EXPECT_EQ(vergleich.beste, fall.beste);
+    }
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void WaehleTraining(QWidget* f, const std::string& ausser)
 
 void WaehleSpezialpruefung(QWidget* f, const std::string& ausser)
 {
-    for (const auto& [box, text] : {std::pair{"ComboBox1", "Torschütze"}, {"ComboBox2", "75"}, {"ComboBox3", "75"},
-                                    {"ComboBox4", "77"}})
+    for (const auto& [box, text] :
+         {std::pair{"ComboBox1", "Torschütze"}, {"ComboBox2", "75"}, {"ComboBox3", "75"}, {"ComboBox4", "77"}})
         if (ausser != box) WaehleText(f, box, text);
 }
 
@@ -174,8 +174,8 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
     EXPECT_TRUE(box->Ungueltig()) << "marked at once";
     const std::vector<BoxInfo> gemeldet = rechne();
     ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0].text, QString::fromUtf8("Bitte wähle bei „%1“ einen Wert aus der Liste.")
-                                    .arg(QString::fromUtf8(b.frage)));
+    EXPECT_EQ(gemeldet[0].text,
+              QString::fromUtf8("Bitte wähle bei „%1“ einen Wert aus der Liste.").arg(QString::fromUtf8(b.frage)));
     EXPECT_EQ(gemeldet[0].caption, QStringLiteral("Eingabefehler"));
     EXPECT_EQ(gemeldet[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(gezeigt(), vorher);
@@ -202,8 +202,7 @@ TEST_F(Fenster, a_list_refilled_after_a_choice_asks_for_a_new_pick)
     EXPECT_TRUE(erfolg->Ungueltig());
     EXPECT_FALSE(Control<TComboBox>(fenster, "CoBTabellenplatz")->Ungueltig());
 
-    const std::vector<BoxInfo> gemeldet =
-        AnswerBoxes([&] { Klicke(Control<QWidget>(fenster, "BAuswertung")); });
+    const std::vector<BoxInfo> gemeldet = AnswerBoxes([&] { Klicke(Control<QWidget>(fenster, "BAuswertung")); });
     ASSERT_EQ(gemeldet.size(), 1u);
     EXPECT_EQ(gemeldet[0].text,
               QString::fromUtf8("Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus "
@@ -237,13 +236,11 @@ TEST_P(Feldfehler, the_focus_goes_into_the_field_that_failed)
     ErwarteFokusMitAuswahl(feld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, Feldfehler,
-                         testing::Values(Feldfall{"NMR_Strafe", "Edit1", "Button1"},
-                                         Feldfall{"Physiotherapie", "Edit1", "Button1"},
-                                         Feldfall{"Eingespieltheit", "Edit4", "Button1"},
-                                         Feldfall{"Erfahrung", "Edit3", "Button1"},
-                                         Feldfall{"Spielpraxis", "Edit1", "Button1"},
-                                         Feldfall{"Werbevertrag", "EAustore", "BAuswertung"}),
-                         [](const testing::TestParamInfo<Feldfall>& info) { return std::string(info.param.fenster); });
+INSTANTIATE_TEST_SUITE_P(
+    Fenster, Feldfehler,
+    testing::Values(Feldfall{"NMR_Strafe", "Edit1", "Button1"}, Feldfall{"Physiotherapie", "Edit1", "Button1"},
+                    Feldfall{"Eingespieltheit", "Edit4", "Button1"}, Feldfall{"Erfahrung", "Edit3", "Button1"},
+                    Feldfall{"Spielpraxis", "Edit1", "Button1"}, Feldfall{"Werbevertrag", "EAustore", "BAuswertung"}),
+    [](const testing::TestParamInfo<Feldfall>& info) { return std::string(info.param.fenster); });
 
 }  // namespace
