@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -83,11 +84,20 @@ QString PruefeFeld(const QLineEdit* feld)
         .arg(feld->displayText(), Groesse(text), Groesse(flaeche.size()));
 }
 
+// The content of a scroll area is larger than its view on purpose.
+bool IstRollinhalt(const QWidget* w)
+{
+    const QWidget* sicht = w->parentWidget();
+    const auto* bereich = qobject_cast<const QScrollArea*>(sicht != nullptr ? sicht->parentWidget() : nullptr);
+    return bereich != nullptr && bereich->widget() == w;
+}
+
 }  // namespace
 
 QString Abgeschnitten(const QWidget* w)
 {
-    if (const QWidget* eltern = w->parentWidget(); eltern != nullptr && !eltern->rect().contains(w->geometry()))
+    if (const QWidget* eltern = w->parentWidget();
+        eltern != nullptr && !eltern->rect().contains(w->geometry()) && !IstRollinhalt(w))
         return QStringLiteral("%1 at (%2,%3) reaches beyond its parent's %4")
             .arg(Groesse(w->size()))
             .arg(w->x())
