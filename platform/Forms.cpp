@@ -401,7 +401,7 @@ void TForm::BetteInRollbereich()
     rollbereich_->setWidget(inhalt);
     rollbereich_->setGeometry(rect());
     rollbereich_->show();
-    if (fokus != nullptr) {
+    if (fokus != nullptr && inhalt->isAncestorOf(fokus)) {
         fokus->setFocus(Qt::OtherFocusReason);
         ZeigeGanz(rollbereich_, fokus);
     }

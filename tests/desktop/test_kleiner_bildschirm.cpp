@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -40,11 +42,13 @@ std::map<QString, QPoint> Orte(TForm* fenster)
     return orte;
 }
 
-// Whether the user sees all of `w` in its window's scroll area.
+// Whether the user sees all of `w` in its window's scroll area, or as much
+// of it as the view can hold.
 bool ImBlick(const TForm* fenster, const QWidget* w)
 {
     const QWidget* sicht = fenster->Rollbereich()->viewport();
-    return sicht->rect().contains(QRect(w->mapTo(sicht, QPoint(0, 0)), w->size()));
+    const QRect gesehen = sicht->rect().intersected(QRect(w->mapTo(sicht, QPoint(0, 0)), w->size()));
+    return gesehen.size() == w->size().boundedTo(sicht->size());
 }
 
 void Rolle(QWidget* ziel, int rastungen)
@@ -137,38 +141,83 @@ TEST_F(KleinerBildschirm, a_window_that_fits_keeps_its_designed_size)
     EXPECT_GE(passend, 9);
 }
 
-// Made smaller than designed, a window scrolls and keeps its places, its
-// focus, its tab order and its Enter.
-TEST_F(KleinerBildschirm, a_window_made_smaller_scrolls_and_keeps_focus_tab_order_and_enter)
+// The focused control at the window's showing, then each one Tab reaches
+// until the focus is back there. Where the window scrolls, each must be in
+// view once it has the focus.
+std::vector<QWidget*> Tabweg(const TForm* fenster)
 {
-    TForm* fenster = FensterNamens(QStringLiteral("NMR_Strafe"));
-    ASSERT_NE(fenster, nullptr);
-    fenster->show();
-    QApplication::processEvents();
-    auto* feld = Element<QLineEdit>(fenster, "Edit1");
-    auto* knopf = Element<QPushButton>(fenster, "Button1");
-    ASSERT_EQ(QApplication::focusWidget(), feld);
-    const std::map<QString, QPoint> entworfen = Orte(fenster);
+    std::vector<QWidget*> weg;
+    QWidget* erster = QApplication::focusWidget();
+    if (erster == nullptr || erster == fenster) return weg;
+    for (QWidget* w = erster; weg.size() < 30; w = QApplication::focusWidget()) {
+        if (fenster->Rollbereich() != nullptr) {
+            EXPECT_TRUE(ImBlick(fenster, w)) << w->objectName().toStdString();
+        }
+        weg.push_back(w);
+        QTest::keyClick(w, Qt::Key_Tab);
+        if (QApplication::focusWidget() == erster) break;
+    }
+    return weg;
+}
 
-    fenster->resize(fenster->Klientengroesse() / 2);
-    QApplication::processEvents();
-    ASSERT_NE(fenster->Rollbereich(), nullptr);
-    EXPECT_EQ(Orte(fenster), entworfen);
-    EXPECT_EQ(QApplication::focusWidget(), feld);
-    EXPECT_TRUE(ImBlick(fenster, feld));
-    QTest::keyClick(feld, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), knopf);
-    EXPECT_TRUE(ImBlick(fenster, knopf));
-    QTest::keyClick(knopf, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), feld);
-    EXPECT_TRUE(ImBlick(fenster, feld));
+// Made smaller than designed, every window scrolls and keeps its places, its
+// focus and its tab order.
+TEST_F(KleinerBildschirm, a_window_made_smaller_scrolls_and_keeps_its_places_focus_and_tab_order)
+{
+    for (TForm* fenster : Application->Forms()) {
+        SCOPED_TRACE(fenster->objectName().toStdString());
+        fenster->show();
+        QApplication::processEvents();
+        const std::map<QString, QPoint> entworfen = Orte(fenster);
+        const std::vector<QWidget*> weg = Tabweg(fenster);
 
+        fenster->resize(fenster->Klientengroesse() / 2);
+        QApplication::processEvents();
+        ASSERT_NE(fenster->Rollbereich(), nullptr);
+        EXPECT_EQ(Orte(fenster), entworfen);
+        if (!weg.empty()) {
+            EXPECT_EQ(QApplication::focusWidget(), weg.front());
+        }
+        EXPECT_EQ(Tabweg(fenster), weg);
+        fenster->hide();
+    }
+}
+
+// ... and Enter still clicks the default button, and radio buttons that
+// share a parent still exclude each other.
+TEST_F(KleinerBildschirm, a_window_made_smaller_keeps_its_enter_and_its_radio_buttons)
+{
+    TForm* nmr = FensterNamens(QStringLiteral("NMR_Strafe"));
+    ASSERT_NE(nmr, nullptr);
+    nmr->show();
+    QApplication::processEvents();
+    nmr->resize(nmr->Klientengroesse() / 2);
+    QApplication::processEvents();
+    ASSERT_NE(nmr->Rollbereich(), nullptr);
+    auto* feld = Element<QLineEdit>(nmr, "Edit1");
     Leere(feld);
     Tippe(feld, QStringLiteral("123"));
     DrueckeTaste(feld, Qt::Key_Return);
-    EXPECT_EQ(Element<QLabel>(fenster, "Label12")->text(), QStringLiteral("246"));
+    EXPECT_EQ(Element<QLabel>(nmr, "Label12")->text(), QStringLiteral("246"));
     EXPECT_EQ(QApplication::focusWidget(), feld);
-    fenster->close();
+    nmr->close();
+
+    TForm* training = FensterNamens(QStringLiteral("Training"));
+    ASSERT_NE(training, nullptr);
+    training->show();
+    QApplication::processEvents();
+    training->resize(training->Klientengroesse() / 2);
+    QApplication::processEvents();
+    ASSERT_NE(training->Rollbereich(), nullptr);
+    auto* eins = Element<QRadioButton>(training, "RadioButton1");
+    auto* zwei = Element<QRadioButton>(training, "RadioButton2");
+    Klicke(zwei);
+    EXPECT_TRUE(zwei->isChecked());
+    EXPECT_FALSE(eins->isChecked());
+    Klicke(eins);
+    EXPECT_TRUE(eins->isChecked());
+    EXPECT_FALSE(zwei->isChecked());
+    training->close();
 }
 
 }  // namespace
