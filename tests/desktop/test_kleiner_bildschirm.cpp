@@ -183,17 +183,25 @@ TEST_F(KleinerBildschirm, a_window_made_smaller_scrolls_and_keeps_its_places_foc
     }
 }
 
+// Shows the window `name` at half its designed width and height.
+TForm* ZeigeVerkleinert(const QString& name)
+{
+    TForm* fenster = FensterNamens(name);
+    if (fenster == nullptr) return nullptr;
+    fenster->show();
+    QApplication::processEvents();
+    fenster->resize(fenster->Klientengroesse() / 2);
+    QApplication::processEvents();
+    EXPECT_NE(fenster->Rollbereich(), nullptr);
+    return fenster;
+}
+
 // ... and Enter still clicks the default button, and radio buttons that
 // share a parent still exclude each other.
 TEST_F(KleinerBildschirm, a_window_made_smaller_keeps_its_enter_and_its_radio_buttons)
 {
-    TForm* nmr = FensterNamens(QStringLiteral("NMR_Strafe"));
+    TForm* nmr = ZeigeVerkleinert(QStringLiteral("NMR_Strafe"));
     ASSERT_NE(nmr, nullptr);
-    nmr->show();
-    QApplication::processEvents();
-    nmr->resize(nmr->Klientengroesse() / 2);
-    QApplication::processEvents();
-    ASSERT_NE(nmr->Rollbereich(), nullptr);
     auto* feld = Element<QLineEdit>(nmr, "Edit1");
     Leere(feld);
     Tippe(feld, QStringLiteral("123"));
@@ -202,13 +210,8 @@ TEST_F(KleinerBildschirm, a_window_made_smaller_keeps_its_enter_and_its_radio_bu
     EXPECT_EQ(QApplication::focusWidget(), feld);
     nmr->close();
 
-    TForm* training = FensterNamens(QStringLiteral("Training"));
+    TForm* training = ZeigeVerkleinert(QStringLiteral("Training"));
     ASSERT_NE(training, nullptr);
-    training->show();
-    QApplication::processEvents();
-    training->resize(training->Klientengroesse() / 2);
-    QApplication::processEvents();
-    ASSERT_NE(training->Rollbereich(), nullptr);
     auto* eins = Element<QRadioButton>(training, "RadioButton1");
     auto* zwei = Element<QRadioButton>(training, "RadioButton2");
     Klicke(zwei);
