@@ -13,13 +13,20 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
 #include <clocale>
 
 TApplication* Application = nullptr;
 
 namespace {
+
+// A layout gives a window's outer size with a usual frame; its client area is
+// this much smaller.
+const QSize Rahmen(8, 34);
 
 // The window font of every window; on Linux a metric-compatible free sans
 // stands in for it.
@@ -82,6 +89,19 @@ void ZeigeUndKehreZurueck(QDialog& box)
     const QPointer<QWidget> vorher = QApplication::activeWindow();
     box.exec();
     if (vorher) vorher->activateWindow();
+}
+
+// Scrolls all of `w` into view, with room around it for the question above a
+// field where the view has it. (QScrollArea::ensureWidgetVisible would show
+// only a field's text cursor.)
+void ZeigeGanz(QScrollArea* bereich, const QWidget* w)
+{
+    constexpr int rand = 50;
+    const QRect ort(w->mapTo(bereich->widget(), QPoint(0, 0)), w->size());
+    const QSize sicht = bereich->viewport()->size();
+    const int x = std::clamp((sicht.width() - ort.width()) / 2, 0, rand);
+    const int y = std::clamp((sicht.height() - ort.height()) / 2, 0, rand);
+    bereich->ensureVisible(ort.center().x(), ort.center().y(), ort.width() / 2 + x, ort.height() / 2 + y);
 }
 
 }  // namespace
@@ -221,9 +241,8 @@ void TForm::GibFensterAussehen()
 
 void TForm::ApplyDesign()
 {
-    // The layout gives the outer size of a usual frame.
     designSize_ = size();
-    resize(designSize_.width() - 8, designSize_.height() - 34);
+    resize(Klientengroesse());
 
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
@@ -305,11 +324,14 @@ void TForm::setVisible(bool visible)
             // windows it owns measure theirs when they are first shown.
             for (TLabel* label : findChildren<TLabel*>())
                 if (label->window() == this) label->FitText();
-            // Centred on the screen at the first showing only.
+            // Centred on the screen at the first showing only, and no larger
+            // than the screen's free area.
             const QScreen* bildschirm = QGuiApplication::primaryScreen();
             const QRect frei = bildschirm != nullptr ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
-            const int x = frei.x() + (frei.width() - designSize_.width()) / 2;
-            const int y = frei.y() + (frei.height() - designSize_.height()) / 2;
+            PasseInFreienBereich(frei);
+            const QSize aussen = size() + Rahmen;
+            const int x = frei.x() + (frei.width() - aussen.width()) / 2;
+            const int y = frei.y() + (frei.height() - aussen.height()) / 2;
             move(std::max(x, 0), std::max(y, 0));
         } else {
             move(lastPosition_);
@@ -318,6 +340,62 @@ void TForm::setVisible(bool visible)
         lastPosition_ = pos();
     }
     QDialog::setVisible(visible);
+}
+
+QSize TForm::Klientengroesse() const
+{
+    return designSize_ - Rahmen;
+}
+
+// A window larger than the screen's free area takes that area's size (less
+// its frame) and scrolls; it grows by a scroll bar's width where it has room.
+void TForm::PasseInFreienBereich(const QRect& frei)
+{
+    const QSize platz = frei.size() - Rahmen;
+    const QSize klient = Klientengroesse();
+    if (klient.width() <= platz.width() && klient.height() <= platz.height()) return;
+    BetteInRollbereich();
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rollbereich_->verticalScrollBar());
+    QSize groesse = klient;
+    if (klient.height() > platz.height()) groesse.rwidth() += leiste;
+    if (klient.width() > platz.width()) groesse.rheight() += leiste;
+    resize(groesse.boundedTo(platz));
+}
+
+// Moves the controls, in their places and tab order, into a scroll area that
+// fills the window, so that none is cut off by the window's edge. The focused
+// control is scrolled into view, however it got the focus.
+void TForm::BetteInRollbereich()
+{
+    if (rollbereich_ != nullptr) return;
+    QWidget* fokus = focusWidget();
+    auto* inhalt = new QWidget(this);
+    inhalt->resize(Klientengroesse());
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != inhalt && !w->isWindow()) w->setParent(inhalt);  // owned windows stay
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setFocusPolicy(Qt::NoFocus);
+    rollbereich_->setWidget(inhalt);
+    rollbereich_->setGeometry(rect());
+    rollbereich_->show();
+    if (fokus != nullptr && inhalt->isAncestorOf(fokus)) {
+        fokus->setFocus(Qt::OtherFocusReason);
+        ZeigeGanz(rollbereich_, fokus);
+    }
+    connect(qApp, &QApplication::focusChanged, rollbereich_, [this](QWidget* /*vorher*/, QWidget* jetzt) {
+        if (jetzt != nullptr && rollbereich_->widget()->isAncestorOf(jetzt)) ZeigeGanz(rollbereich_, jetzt);
+    });
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // Made smaller than its layout, by the user or the window system, the
+    // window scrolls rather than cut its controls off.
+    const QSize klient = Klientengroesse();
+    if (rollbereich_ == nullptr && (width() < klient.width() || height() < klient.height())) BetteInRollbereich();
+    if (rollbereich_ != nullptr) rollbereich_->setGeometry(rect());
 }
 
 void TForm::showEvent(QShowEvent* event)

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+class QScrollArea;
+
 // Connects a control's signal to a handler `void Handler(TObject* Sender)` of
 // a window, through Dispatch.
 template <class Control, class Signal, class Form>
@@ -86,6 +88,11 @@ public:
     // The size of the window's frame as designed; the client area is a
     // frame's border and title smaller.
     QSize DesignSize() const { return designSize_; }
+    // The client area as designed, which the controls are laid out on.
+    QSize Klientengroesse() const;
+    // The scroll area the controls were moved into when the window did not
+    // fit, else none.
+    QScrollArea* Rollbereich() const { return rollbereich_; }
 
     virtual void FormCreate() {}
     virtual void FormClose() {}
@@ -106,13 +113,17 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void GibFensterAussehen();
     void OrdneTabfolge();
     QWidget* ErsterTabstopp() const;
+    void PasseInFreienBereich(const QRect& frei);
+    void BetteInRollbereich();
 
     QSize designSize_;
+    QScrollArea* rollbereich_ = nullptr;
     bool shownBefore_ = false;
     QPoint lastPosition_;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -133,7 +134,13 @@ const std::map<QString, std::function<void(TForm*)>> beispiele = {
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A screen on which every window fits as designed: on a smaller one a
+    // window would scroll (offscreen's own screen is 800 x 600).
+    QTemporaryFile bildschirm;
+    if (!bildschirm.open() || bildschirm.write(R"({"screens": [{"width": 1920, "height": 1200}]})") < 0 ||
+        !bildschirm.flush())
+        return 1;
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + bildschirm.fileName().toStdString()).c_str(), 1);
     TQtApplication qt(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     QDir().mkpath(ziel.path());

@@ -1,5 +1,7 @@
 // The worked cases of tests/faelle/fenster.json, which the page's tests play
-// too: typed and clicked into the real windows, the shown texts compared.
+// too: typed and clicked into the real windows, the shown texts compared, and
+// every text of the window checked to show whole with the results in it.
+#include "support/Abgeschnitten.h"
 #include "support/ProgrammFixture.h"
 
 #include <QFile>
@@ -81,7 +83,7 @@ protected:
     QJsonObject fall;
 };
 
-TEST_P(Fall, shows_the_worked_texts_and_boxes)
+TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
 {
     int nummer = 0;
     for (const QJsonValue wert : fall[QStringLiteral("schritte")].toArray()) {
@@ -101,6 +103,8 @@ TEST_P(Fall, shows_the_worked_texts_and_boxes)
             const QJsonObject erwartet = schritt[QStringLiteral("erwarte")].toObject();
             for (auto it = erwartet.begin(); it != erwartet.end(); ++it)
                 EXPECT_EQ(Gezeigt(it.key()), it.value().toString()) << it.key().toStdString();
+            const QStringList abgeschnitten = AbgeschnitteneTexte(fenster);
+            EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
             continue;
         }
         const std::vector<BoxInfo> boxen = AnswerBoxes([&] { Handle(schritt); });
