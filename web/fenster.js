@@ -141,9 +141,79 @@ var RZ = (function () {
     if (c.k === 'TLabel' && c.as !== false) { dom.style.width = c.ww ? c.g[2] + 'px' : 'auto'; dom.style.height = 'auto'; }
     schrift(dom, c);
     x.dom = dom; x.feld = feld;
+    platz(x, c);
+    if (c.k === 'TLabel') { x.raum = c.r; if (c.ww || c.as === false) x.hoehe = c.g[3]; }
+    if (feld && (c.k === 'TEdit' || c.k === 'TComboBox')) {
+      eingabe(feld, c);
+      feld.addEventListener('input', function () { planePassen(nr); });
+    }
     if (c.vis === false) dom.hidden = true;
     if (c.en === false) setzeAktiv(x, false);
     return x;
+  }
+
+  // Where the control goes when its window flows (from the layout data's
+  // "fl": row, first column, columns of a 60-column grid).
+  function platz(x, c) {
+    if (c.fh !== undefined && Math.abs(c.fh) >= 13) x.dom.classList.add('rz-gross');
+    if (!c.fl) return;
+    x.dom.style.setProperty('--zeile', c.fl[0]);
+    x.dom.style.setProperty('--spalte', c.fl[1] + ' / span ' + c.fl[2]);
+    if (c.fl[1] > 1) x.dom.classList.add('rz-rechts');
+  }
+
+  // A field that takes a whole number opens the number pad, and its text is
+  // selected when it gets the focus, so what is typed replaces it.
+  function eingabe(feld, c) {
+    var zahlen = c.k === 'TEdit' ? !c.ro : (c.items || []).length > 0 && c.items.every(function (t) {
+      return /^-?\d+$/.test(t);
+    });
+    if (zahlen) feld.inputMode = 'numeric';
+    var frisch = false;
+    feld.addEventListener('focus', function () {
+      if (feld.readOnly) return;
+      feld.select();
+      frisch = true;
+    });
+    // The click that gave the focus would put the caret in and undo the selection.
+    feld.addEventListener('mouseup', function (ev) {
+      if (frisch) ev.preventDefault();
+      frisch = false;
+    });
+  }
+
+  // The page's substitute for the designed font may be wider: a text that
+  // would run past its designed room, its field, or below its designed
+  // lines is drawn a little closer set until it fits.
+  function zuGross(x) {
+    var e = x.dom;
+    if (x.feld && x.feld.type === 'text') return x.feld.scrollWidth > x.feld.clientWidth;
+    if (x.raum) return e.getBoundingClientRect().width > x.raum;
+    return x.hoehe !== undefined && e.scrollHeight > x.hoehe + 1;
+  }
+  function passeTexte(f) {
+    var fliesst = f.dialog.classList.contains('rz-fluss');
+    Object.keys(f.el).forEach(function (n) {
+      var x = f.el[n], e = x.feld && x.feld.type === 'text' ? x.feld : x.dom;
+      if (x.k !== 'TLabel' && x.k !== 'TEdit' && x.k !== 'TComboBox') return;
+      e.style.letterSpacing = '';
+      if (fliesst || !f.dialog.open || x.dom.hidden) return;
+      for (var abstand = 0; abstand > -0.8 && zuGross(x);) {
+        abstand -= 0.1;
+        e.style.letterSpacing = abstand.toFixed(1) + 'px';
+      }
+    });
+  }
+  // Once, after the handler that changed the texts has run.
+  var zuPassen = [];
+  function planePassen(nr) {
+    if (zuPassen.indexOf(nr) >= 0) return;
+    if (!zuPassen.length) queueMicrotask(function () {
+      var liste = zuPassen;
+      zuPassen = [];
+      liste.forEach(function (n) { passeTexte(fenster[n]); });
+    });
+    zuPassen.push(nr);
   }
 
   function setzeEintraege(x, items) {
@@ -191,6 +261,9 @@ var RZ = (function () {
         });
       }
       baueEbene(client, '');
+      var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
+      var rechnen = f.def || (knoepfe.length === 1 ? f.el[knoepfe[0].n] : null);
+      if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
       dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
       dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
       dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
@@ -215,6 +288,7 @@ var RZ = (function () {
         f.dialog.showModal();
       }
       passe(f);
+      passeTexte(f);
       var ziel = f.zuletzt;
       if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
       if (!fokussierbar(ziel)) {
@@ -232,6 +306,7 @@ var RZ = (function () {
     setzeText: function (n, t) {
       var x = el[n];
       if (x.k === 'TEdit' || x.k === 'TComboBox') x.feld.value = t; else x.dom.textContent = t;
+      planePassen(x.f);
     },
     wert: function (n, was) {
       var x = el[n];
@@ -246,7 +321,7 @@ var RZ = (function () {
     setzeWert: function (n, was, w) {
       var x = el[n];
       switch (was) {
-        case 0: x.dom.hidden = !w; break;
+        case 0: x.dom.hidden = !w; planePassen(x.f); break;
         case 1: setzeAktiv(x, !!w); break;
         case 2: x.feld.checked = !!w; break;
         case 3:
@@ -322,14 +397,19 @@ var RZ = (function () {
     if (f.def && !f.def.feld.disabled && !f.def.dom.hidden) f.def.feld.click();
   }
 
-  // On a narrow screen the window's fixed layout shrinks as a whole.
+  // A window whose designed layout does not fit the screen's width, or any
+  // window on a touch screen, flows: a sheet over the whole screen with its
+  // rows in a grid at sizes a finger and an eye can use.
+  var beruehrung = window.matchMedia('(pointer: coarse)');
   function passe(f) {
-    var platz = Math.max(100, (document.documentElement.clientWidth || window.innerWidth) - 20);
-    var k = Math.min(1, platz / f.breite);
-    f.client.style.transform = k < 1 ? 'scale(' + k + ')' : '';
-    f.huelle.style.width = Math.floor(f.breite * k) + 'px';
-    f.huelle.style.height = Math.floor(f.hoehe * k) + 'px';
+    var breite = document.documentElement.clientWidth || window.innerWidth;
+    var fliesst = beruehrung.matches || breite < f.breite + 20;
+    f.dialog.classList.toggle('rz-fluss', fliesst);
+    f.huelle.style.width = fliesst ? '' : f.breite + 'px';
+    f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
   }
-  window.addEventListener('resize', function () { fenster.forEach(passe); });
+  function passeAlle() { fenster.forEach(function (f) { passe(f); passeTexte(f); }); }
+  window.addEventListener('resize', passeAlle);
+  beruehrung.addEventListener('change', passeAlle);
   return api;
 })();
