@@ -34,8 +34,9 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
     o.add_experimental_option("prefs", {"intl.accept_languages": sprache})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     if telefon:
-        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": telefon, "height": 740,
-                                                                         "pixelRatio": 2}})
+        # A phone: its screen in CSS px, pixel ratio 3, touch.
+        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": telefon[0], "height": telefon[1], "pixelRatio": 3, "touch": True}})
     o.binary_location = "/usr/bin/chromium"
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
 
@@ -126,6 +127,11 @@ class Seite:
 
     def fokus(self):
         return self.d.execute_script("var e = document.activeElement; return e ? e.id : '';")
+
+    def miss(self, fenster, was):
+        """masse.js on a window: "groessen" or "schnitte"."""
+        with open(os.path.join(HIER, "masse.js"), encoding="utf-8") as f:
+            return self.d.execute_script("return (%s)(arguments[0], arguments[1]);" % f.read(), fenster, was)
 
     def konsolenfehler(self):
         return [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]

@@ -1,5 +1,6 @@
-"""The page's tests: worked cases of every window (shared with the desktop),
-no network request, keyboard, accessibility, and a seeded soak.
+"""The page's tests: worked cases of every window (shared with the desktop)
+at a desktop's and a phone's width, no text cut, the phone's sizes, no
+network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
 """
@@ -16,12 +17,18 @@ SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "
 AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
 
 
+# The phones the page is tried on, in CSS px.
+TELEFON = (390, 844)
+KLEINES_TELEFON = (360, 640)
+
+
 class SeitenTest(unittest.TestCase):
     sprache = "de-DE"
+    telefon = None
 
     @classmethod
     def setUpClass(cls):
-        cls.s = Seite(SEITE, cls.sprache)
+        cls.s = Seite(SEITE, cls.sprache, telefon=cls.telefon)
 
     @classmethod
     def tearDownClass(cls):
@@ -36,7 +43,9 @@ class SeitenTest(unittest.TestCase):
 
 
 class Faelle:
-    """Plays the cases of tests/faelle/fenster.json, as the desktop's tests do."""
+    """Plays the cases of tests/faelle/fenster.json, as the desktop's tests do,
+    and looks at the window with the case's results showing: no text cut,
+    and on a phone the sizes a finger and an eye need."""
 
     def spiele(self, fall):
         s = self.s
@@ -67,7 +76,22 @@ class Faelle:
                     self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
                     self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
                 self.assertEqual(s.boxen(), [], "unexpected box")
+        if s.offen(fall["fenster"]):
+            with self.subTest(fall=fall["name"], was="no text cut"):
+                self.assertEqual(s.miss(fall["fenster"], "schnitte"), [])
+            if self.telefon:
+                with self.subTest(fall=fall["name"], was="sizes"):
+                    self.pruefe_groessen(fall["fenster"])
 
+    def pruefe_groessen(self, fenster):
+        """16 px text, 16 px in fields, 44 px targets, nothing sideways."""
+        m = self.s.miss(fenster, "groessen")
+        self.assertGreaterEqual(m["text"]["wert"], 16 - 0.01, m["text"])
+        if m["feld"]:
+            self.assertGreaterEqual(m["feld"]["wert"], 16 - 0.01, m["feld"])
+        self.assertGreaterEqual(m["ziel"]["wert"], 44 - 0.01, m["ziel"])
+        self.assertEqual(m["draussen"], [])
+        self.assertFalse(m["seitwaerts"], "the page scrolls sideways")
 
 
 class WorkedCases(Faelle, SeitenTest):
@@ -77,6 +101,20 @@ class WorkedCases(Faelle, SeitenTest):
         for fall in faelle():
             if fall.get("trenner", ",") == ",":
                 self.spiele(fall)
+
+
+class WorkedCasesPhone(Faelle, SeitenTest):
+    """The German cases on a phone, tapped."""
+    telefon = TELEFON
+
+    def test_cases_on_a_phone(self):
+        for fall in faelle():
+            if fall.get("trenner", ",") == ",":
+                self.spiele(fall)
+
+
+class WorkedCasesSmallPhone(WorkedCasesPhone):
+    telefon = KLEINES_TELEFON
 
 
 class WorkedCasesEnglish(Faelle, SeitenTest):
@@ -109,26 +147,64 @@ class Loading(SeitenTest):
         self.assertTrue(s.offen("Hauptprogramm"))
 
 
-class NarrowScreen(SeitenTest):
-    """On a phone each window shrinks as a whole: nothing reflows or is cut."""
+class Phone(Faelle, SeitenTest):
+    """Every window as a phone shows it, before anything is typed."""
+    telefon = TELEFON
 
-    @classmethod
-    def setUpClass(cls):
-        cls.s = Seite(SEITE, telefon=360)
+    def test_every_window_flows_at_phone_sizes(self):
+        for groesse in (TELEFON, KLEINES_TELEFON):
+            self.s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": groesse[0], "height": groesse[1], "deviceScaleFactor": 3, "mobile": True})
+            self.s.lade()
+            for fenster in ["Hauptprogramm"] + list(KNOPF):
+                with self.subTest(groesse=groesse, fenster=fenster):
+                    if fenster != "Hauptprogramm":
+                        self.s.oeffne(fenster)
+                    try:
+                        self.pruefe_groessen(fenster)
+                        self.assertEqual(self.s.miss(fenster, "schnitte"), [])
+                    finally:
+                        if fenster != "Hauptprogramm":
+                            self.s.schliesse()
 
-    def test_every_window_fits_the_width_unchanged_inside(self):
+    def test_a_window_is_a_sheet_over_the_whole_screen(self):
         s = self.s
-        for fenster in KNOPF:
-            with self.subTest(fenster=fenster):
-                s.oeffne(fenster)
-                masse = s.d.execute_script(
-                    "var d = document.getElementById(arguments[0]), c = d.querySelector('.rz-client');"
-                    "var r = c.getBoundingClientRect();"
-                    "return [d.scrollWidth <= d.clientWidth, r.right <= document.documentElement.clientWidth,"
-                    "        c.offsetWidth, r.width < c.offsetWidth];", fenster)
-                s.schliesse()
-                self.assertEqual(masse[0:2], [True, True])
-                self.assertTrue(masse[3], "scaled down")
+        s.oeffne("Werbevertrag")
+        lage = s.d.execute_script(
+            "var d = document.getElementById('Werbevertrag'), r = d.getBoundingClientRect(),"
+            "    zu = d.querySelector('.rz-zu').getBoundingClientRect(),"
+            "    knopf = document.getElementById('Werbevertrag-BAuswertung').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, zu.top, knopf.bottom, innerWidth, innerHeight,"
+            "        d.querySelector('.rz-huelle').scrollHeight > d.querySelector('.rz-huelle').clientHeight];")
+        self.assertEqual(lage[0:4], [0, 0, lage[6], lage[7]])
+        self.assertLess(lage[4], 10, "the close button at the top")
+        self.assertEqual(lage[5], lage[7], "the button that computes at the foot")
+        self.assertTrue(lage[8], "the content scrolls beneath")
+
+    def test_fields_open_the_number_pad_and_select_their_text(self):
+        s = self.s
+        s.oeffne("Werbevertrag")
+        modus = s.d.execute_script(
+            "return ['EStadiongroesse', 'CoBTabellenplatz', 'CoBErfolg'].map(function (n) {"
+            "  return document.getElementById('Werbevertrag-' + n).inputMode; });")
+        self.assertEqual(modus, ["numeric", "numeric", ""])
+        feld = s.element("EStadiongroesse")
+        feld.click()
+        feld.send_keys("23500")
+        self.assertEqual(s.gezeigt("EStadiongroesse"), "23500")
+
+    def test_a_message_box_fits_the_screen(self):
+        s = self.s
+        s.oeffne("NMR_Strafe")
+        s.tippe("Edit1", "keine Zahl, sondern ein sehr langer Text, der umbrechen muss")
+        s.element("Edit1").send_keys(Keys.ENTER)
+        box = s.warte(lambda: s.boxen())[0]
+        r = s.d.execute_script("var r = arguments[0].getBoundingClientRect(), ok = arguments[0].querySelector('button')"
+                               ".getBoundingClientRect(); return [r.left, r.right, innerWidth, ok.height];", box)
+        s.beantworte(1)
+        self.assertGreaterEqual(r[0], 0)
+        self.assertLessEqual(r[1], r[2])
+        self.assertGreaterEqual(r[3], 44)
 
 
 class Keyboard(SeitenTest):
@@ -170,6 +246,8 @@ class Keyboard(SeitenTest):
 
 
 class Accessibility(SeitenTest):
+    """axe-core on every window, at a desktop's width and on a phone."""
+
     def test_axe_finds_nothing_serious_in_any_window(self):
         if not os.path.exists(AXE):
             self.fail("axe-core is missing: run `npm ci` in web/")
@@ -193,6 +271,10 @@ class Accessibility(SeitenTest):
                     if fenster != "Hauptprogramm":
                         s.schliesse()
                 self.assertEqual(ergebnis, [])
+
+
+class AccessibilityPhone(Accessibility):
+    telefon = TELEFON
 
 
 class Soak(SeitenTest):
