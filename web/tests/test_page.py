@@ -4,14 +4,38 @@ network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
 """
+import functools
+import http.server
 import os
 import sys
+import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from seite import HIER, KNOPF, Seite, faelle  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+class StillerHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static web server on 127.0.0.1 for a folder, in a thread."""
+
+    def __init__(self, ordner):
+        handler = functools.partial(StillerHandler, directory=ordner)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+
+    def __enter__(self):
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return "http://127.0.0.1:%d/" % self.server.server_port
+
+    def __exit__(self, *args):
+        self.server.shutdown()
+        self.server.server_close()
+
 
 SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
 AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
@@ -138,6 +162,17 @@ class Loading(SeitenTest):
         self.assertIn(self.s.url, anfragen, "the log sees the page's own load")
         fremd = [u for u in anfragen if not u.startswith(("file:", "data:", "blob:"))]
         self.assertEqual(fremd, [])
+
+    def test_served_it_asks_for_nothing_else_not_even_an_icon(self):
+        s = self.s
+        with Server(os.path.dirname(SEITE)) as url:
+            s.d.get_log("performance")
+            s.d.get(url + os.path.basename(SEITE))
+            s.warte(lambda: s.d.find_elements(By.ID, "Hauptprogramm-Button1"))
+            s.warte(lambda: s.d.execute_script("return document.readyState === 'complete'"))
+            anfragen = [u for u in s.anfragen() if not u.startswith("data:")]
+            self.assertEqual(anfragen, [url + os.path.basename(SEITE)])
+            self.assertEqual(s.konsolenfehler(), [])
 
     def test_closing_hides_and_keeps_the_main_menu(self):
         s = self.s
