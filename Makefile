@@ -14,7 +14,7 @@ deps = @scripts/install-deps.sh
 runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
 .PHONY: run build package check build-test configure-test test test-sanitize fuzz \
-        format format-check pictures bench web serve test-web bench-web picture-web \
+        format format-check pictures bench web serve test-web bench-web picture-web lighthouse-web \
         windows test-windows
 
 run: build
@@ -115,6 +115,11 @@ test-web: web
 # File size, load-to-clickable and handler times of the page.
 bench-web: web
 	/usr/bin/python3 web/tests/bench_web.py build-web/ri-razave.html
+
+# Lighthouse on the page served on 127.0.0.1, as a phone and as a desktop.
+lighthouse-web: web
+	cd web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
+	/usr/bin/python3 web/tests/lighthouse.py build-web/ri-razave.html
 
 # The README's picture of the page, docs/Seite.png.
 picture-web: web

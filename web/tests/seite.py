@@ -1,8 +1,11 @@
 """The page in headless Chromium through WebDriver, driven as a user would:
 helpers shared by the page's tests and its benchmark."""
+import functools
+import http.server
 import json
 import os
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -149,3 +152,24 @@ class Seite:
 def faelle():
     with open(FAELLE, encoding="utf-8") as f:
         return json.load(f)["faelle"]
+
+
+class StillerHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static web server on 127.0.0.1 for a folder, in a thread."""
+
+    def __init__(self, ordner):
+        handler = functools.partial(StillerHandler, directory=ordner)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+
+    def __enter__(self):
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return "http://127.0.0.1:%d/" % self.server.server_port
+
+    def __exit__(self, *args):
+        self.server.shutdown()
+        self.server.server_close()

@@ -4,38 +4,14 @@ network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
 """
-import functools
-import http.server
 import os
 import sys
-import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import HIER, KNOPF, Seite, faelle  # noqa: E402
+from seite import HIER, KNOPF, Seite, Server, faelle  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-class StillerHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-class Server:
-    """A static web server on 127.0.0.1 for a folder, in a thread."""
-
-    def __init__(self, ordner):
-        handler = functools.partial(StillerHandler, directory=ordner)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-
-    def __enter__(self):
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        return "http://127.0.0.1:%d/" % self.server.server_port
-
-    def __exit__(self, *args):
-        self.server.shutdown()
-        self.server.server_close()
-
 
 SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
 AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
@@ -310,6 +286,19 @@ class Accessibility(SeitenTest):
 
 class AccessibilityPhone(Accessibility):
     telefon = TELEFON
+
+
+class Lighthouse(unittest.TestCase):
+    """Lighthouse on the served page, as a phone and as a desktop."""
+
+    def test_accessibility_best_practices_and_seo_score_full(self):
+        import lighthouse
+        with Server(os.path.dirname(os.path.abspath(SEITE))) as url:
+            for form in ("mobile", "desktop"):
+                with self.subTest(form=form):
+                    punkte, maengel = lighthouse.pruefe(url + os.path.basename(SEITE), form)
+                    self.assertEqual(maengel, [])
+                    self.assertEqual([punkte[k] for k in lighthouse.PFLICHT], [1, 1, 1])
 
 
 class Soak(SeitenTest):
