@@ -9,7 +9,10 @@ The .ui file is the one layout source of both front ends:
          button and first focus, and where each control goes when the
          window flows on a narrow screen (see fluss).
 
-    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.h
+    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.h [vorab.js]
+
+With vorab.js (the main menu), the page gets the layout as a script of its
+own, run before the program is loaded, and the header only names it.
 """
 import base64
 import json
@@ -233,7 +236,7 @@ def _teile(zeile, mindest, breite):
     return ergebnis
 
 
-def dom(pfad, unit):
+def dom(pfad, unit, vorab=None):
     klasse, wurzel = _lies(pfad)
     ui_ordner = os.path.dirname(os.path.abspath(pfad))
     form = wurzel.find("widget")
@@ -255,29 +258,36 @@ def dom(pfad, unit):
     raum(daten["controls"], daten["g"][2] - 8)
     fluss(daten["controls"], daten["g"][2] - 8)
     text = json.dumps(daten, ensure_ascii=False, separators=(",", ":"))
+    if vorab:
+        _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
+        text = json.dumps({"vorab": daten["name"]})
     return ("// Generated from %s.ui by scripts/formular.py; do not edit.\n"
             "#pragma once\n"
             "#include \"platform/Fenster.h\"\n\n"
             "inline constexpr rz::Formular Formular_%s{R\"rzlayout(%s)rzlayout\"};\n" % (unit, unit, text))
 
 
-def main(argv):
-    if len(argv) != 4 or argv[1] not in ("--qt", "--dom"):
-        sys.stderr.write(__doc__)
-        return 2
-    modus, pfad, ziel = argv[1:]
-    unit = os.path.splitext(os.path.basename(pfad))[0]
-    if modus == "--qt":
-        text = qt(pfad, unit, ziel)
-    else:
-        text = dom(pfad, unit)
+def _schreibe(ziel, text):
     # Rewritten only when changed, so dependants are not rebuilt for nothing.
     if os.path.exists(ziel):
         with open(ziel, encoding="utf-8") as f:
             if f.read() == text:
-                return 0
+                return
     with open(ziel, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def main(argv):
+    if len(argv) not in (4, 5) or argv[1] not in ("--qt", "--dom") or len(argv) == 5 and argv[1] != "--dom":
+        sys.stderr.write(__doc__)
+        return 2
+    modus, pfad, ziel = argv[1:4]
+    unit = os.path.splitext(os.path.basename(pfad))[0]
+    if modus == "--qt":
+        text = qt(pfad, unit, ziel)
+    else:
+        text = dom(pfad, unit, argv[4] if len(argv) == 5 else None)
+    _schreibe(ziel, text)
     return 0
 
 

@@ -1,13 +1,31 @@
 // The DOM side of the browser back end: builds each window from the layout
 // data generated from its .ui file and binds native controls to the C++
 // handlers. It holds no rule of the program: every event goes to C++.
+//
+// It runs before the program: it draws the main menu from its layout
+// (vorab.js), then loads the program (the script "rz-programm"), whose
+// start-up gives the menu its handlers. A click meanwhile waits for them.
+
+// The module is embedded gzipped (web/packe.py): the browser unpacks it
+// natively, then the runtime goes on as with a plain module.
+var Module = {
+  instantiateWasm: function (imports, fertig) {
+    var text = atob(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      .then(function (modul) { return WebAssembly.instantiate(modul, imports); })
+      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); });
+    return {};
+  }
+};
+
 var RZ = (function () {
   'use strict';
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
   var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox'];
-  var fenster = [];   // windows: {name, dialog, client, el: {name: control}, def, zuletzt}
-  var el = [];        // controls by number: {k, dom, feld, items, f}
+  var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
+  var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
 
   // Runs C++ for an event, unless a box is open: a handler waits for its box,
@@ -66,7 +84,7 @@ var RZ = (function () {
 
   function baueControl(f, c, eltern, nr) {
     var id = f.name + '-' + c.n, dom, feld = null;
-    var x = { k: c.k, f: nr, items: c.items || [], n: c.n };
+    var x = f.el[c.n];
     switch (c.k) {
       case 'TLabel':
         dom = neu(c.buddy ? 'label' : 'span', 'rz-label', eltern);
@@ -227,66 +245,121 @@ var RZ = (function () {
     if (x.knoepfe) x.knoepfe.forEach(function (k) { k.disabled = !an; });
   }
 
+  function neuesFenster(d) {
+    var nr = fenster.length;
+    var f = { name: d.name, titel: d.t || '', daten: d, el: {}, def: null, zuletzt: null, active: d.active,
+              tabs: d.tabs, warte: [] };
+    d.controls.forEach(function (c) {
+      var x = { k: c.k, n: c.n, f: nr, nummer: el.length, items: c.items || [] };
+      el.push(x); f.el[c.n] = x;
+    });
+    fenster.push(f);
+    return nr;
+  }
+
+  // Builds a window's DOM, once, and gives it what C++ set meanwhile.
+  function errichte(f) {
+    if (f.dialog) return f;
+    var d = f.daten, nr = fenster.indexOf(f);
+    var dialog = neu('dialog', 'rz-fenster', document.body);
+    dialog.id = d.name;
+    dialog.setAttribute('aria-labelledby', d.name + '-titel');
+    var kopf = neu('div', 'rz-kopf', dialog);
+    var titel = neu('h2', 'rz-titel', kopf);
+    titel.id = d.name + '-titel'; titel.textContent = f.titel;
+    var huelle = neu('div', 'rz-huelle', dialog);
+    var client = neu('div', 'rz-client', huelle);
+    f.breite = d.g[2] - 8; f.hoehe = d.g[3] - 34;
+    client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
+    var zu = neu('button', 'rz-zu', dialog);
+    zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
+    zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
+    f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
+
+    // Children of a group box lie inside it, in the group's place.
+    var kinder = {};
+    d.controls.forEach(function (c) { (kinder[c.p || ''] = kinder[c.p || ''] || []).push(c); });
+    function baueEbene(eltern, name) {
+      ordne(kinder[name] || [], d.tabs).forEach(function (c) {
+        var x = baueControl(f, c, eltern, nr);
+        if (kinder[c.n]) baueEbene(x.dom, c.n);
+      });
+    }
+    baueEbene(client, '');
+    var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
+    var rechnen = f.def || (knoepfe.length === 1 ? f.el[knoepfe[0].n] : null);
+    if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
+    dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
+    dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
+    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
+    f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
+    f.warte = null;
+    return f;
+  }
+
+  // The main menu is the page itself.
+  function zeigeHaupt(f) {
+    if (f.dialog.open) return;
+    f.dialog.classList.add('rz-haupt');
+    f.dialog.show();
+    f.zu.hidden = true;
+    document.title = f.titel;
+    // Drawn and taking clicks after the next frame: the mark the benchmark reads.
+    requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
+  }
+
+  // Until the program runs, the menu keeps the first button clicked; the
+  // program clicks it once it has started.
+  var geladen = false, wartend = null;
+  function frueh(ev) {
+    if (geladen) return;
+    ev.stopImmediatePropagation();
+    var knopf = ev.target.closest('button');
+    if (knopf && !wartend) wartend = knopf;
+  }
+  function ladeProgramm() {
+    var programm = document.getElementById('rz-programm'), s = document.createElement('script');
+    s.textContent = programm.textContent;
+    programm.remove();
+    document.body.appendChild(s);
+  }
+  function bereit() {
+    if (geladen) return;
+    geladen = true;
+    performance.mark('rz-bereit');
+    var knopf = wartend;
+    wartend = null;
+    if (knopf) setTimeout(function () { knopf.click(); }, 0);
+  }
+
   function fokussierbar(e) {
     return e && !e.disabled && e.offsetParent !== null;
   }
 
   var api = {
+    // A window's controls get their numbers at once; its DOM is built when
+    // it is first needed (errichte), so that the page starts with the menu's.
     baue: function (json) {
-      var d = JSON.parse(json), nr = fenster.length;
-      var f = { name: d.name, titel: d.t || '', el: {}, def: null, zuletzt: null, active: d.active, tabs: d.tabs };
-      var dialog = neu('dialog', 'rz-fenster', document.body);
-      dialog.id = d.name;
-      dialog.setAttribute('aria-labelledby', d.name + '-titel');
-      var kopf = neu('div', 'rz-kopf', dialog);
-      var titel = neu('h2', 'rz-titel', kopf);
-      titel.id = d.name + '-titel'; titel.textContent = f.titel;
-      var huelle = neu('div', 'rz-huelle', dialog);
-      var client = neu('div', 'rz-client', huelle);
-      f.breite = d.g[2] - 8; f.hoehe = d.g[3] - 34;
-      client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
-      var zu = neu('button', 'rz-zu', dialog);
-      zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
-      zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
-      f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
-
-      // Children of a group box lie inside it, in the group's place.
-      var kinder = {};
-      d.controls.forEach(function (c) { (kinder[c.p || ''] = kinder[c.p || ''] || []).push(c); });
-      function baueEbene(eltern, name) {
-        ordne(kinder[name] || [], d.tabs).forEach(function (c) {
-          var x = baueControl(f, c, eltern, nr);
-          x.nummer = el.length; el.push(x); f.el[c.n] = x;
-          if (kinder[c.n]) baueEbene(x.dom, c.n);
-        });
-      }
-      baueEbene(client, '');
-      var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
-      var rechnen = f.def || (knoepfe.length === 1 ? f.el[knoepfe[0].n] : null);
-      if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
-      dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
-      dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
-      dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
-      fenster.push(f);
-      return nr;
+      var d = JSON.parse(json);
+      if (d.vorab) return fenster.findIndex(function (f) { return f.name === d.vorab; });
+      return neuesFenster(d);
+    },
+    // The main menu, drawn before the program is loaded.
+    vorab: function (d) {
+      var f = errichte(fenster[neuesFenster(d)]);
+      zeigeHaupt(f);
+      passe(f);
+      f.dialog.addEventListener('click', frueh, true);
+      requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
     },
     suche: function (nr, name, art) {
       var x = fenster[nr].el[name];
       return x && x.k === ART[art] ? x.nummer : -1;
     },
     zeige: function (nr, haupt) {
-      var f = fenster[nr];
-      if (haupt) {
-        // The main menu is the page itself.
-        f.dialog.classList.add('rz-haupt');
-        f.dialog.show();
-        f.zu.hidden = true;
-        document.title = f.titel;
-        // Drawn and clickable after the next frame: the mark the benchmark reads.
-        requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
-      } else if (!f.dialog.open) {
-        f.dialog.showModal();
-      }
+      var f = errichte(fenster[nr]);
+      if (haupt) zeigeHaupt(f);
+      else if (!f.dialog.open) f.dialog.showModal();
       passe(f);
       passeTexte(f);
       var ziel = f.zuletzt;
@@ -296,8 +369,9 @@ var RZ = (function () {
         for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
       }
       if (fokussierbar(ziel)) ziel.focus();
+      if (haupt) bereit();
     },
-    verberge: function (nr) { fenster[nr].dialog.close(); },
+    verberge: function (nr) { if (fenster[nr].dialog) fenster[nr].dialog.close(); },
     text: function (n) {
       var x = el[n];
       if (x.k === 'TEdit' || x.k === 'TComboBox') return x.feld.value;
@@ -386,6 +460,23 @@ var RZ = (function () {
     }
   };
 
+  // What C++ reads of a window builds it; what it sets waits until then.
+  ['text', 'wert'].forEach(function (name) {
+    var echt = api[name];
+    api[name] = function (n) {
+      errichte(fenster[el[n].f]);
+      return echt.apply(null, arguments);
+    };
+  });
+  ['setzeText', 'setzeWert', 'setzeListe', 'ereignis'].forEach(function (name) {
+    var echt = api[name];
+    api[name] = function (n) {
+      var f = fenster[el[n].f];
+      if (f.dialog) return echt.apply(null, arguments);
+      f.warte.push([echt, arguments]);
+    };
+  });
+
   // Enter clicks a focused button natively, else the window's default
   // button; Escape closes no window.
   function taste(f, ev) {
@@ -408,7 +499,9 @@ var RZ = (function () {
     f.huelle.style.width = fliesst ? '' : f.breite + 'px';
     f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
   }
-  function passeAlle() { fenster.forEach(function (f) { passe(f); passeTexte(f); }); }
+  function passeAlle() {
+    fenster.forEach(function (f) { if (f.dialog) { passe(f); passeTexte(f); } });
+  }
   window.addEventListener('resize', passeAlle);
   beruehrung.addEventListener('change', passeAlle);
   return api;

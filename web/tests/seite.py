@@ -53,8 +53,9 @@ class Seite:
         self.fenster = None
 
     def lade(self):
+        """Loads the page and waits until the program runs, not only its menu."""
         self.d.get(self.url)
-        self.warte(lambda: self.d.find_elements(By.ID, "Hauptprogramm-Button1"))
+        self.warte(lambda: self.d.execute_script("return performance.getEntriesByName('rz-bereit').length"))
 
     def beende(self):
         self.d.quit()

@@ -150,6 +150,25 @@ class Loading(SeitenTest):
             self.assertEqual(anfragen, [url + os.path.basename(SEITE)])
             self.assertEqual(s.konsolenfehler(), [])
 
+    def test_a_click_before_the_program_runs_is_done_when_it_does(self):
+        s = self.s
+        # A user as quick as can be: taps NMR-Strafe the moment it is there.
+        skript = s.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            new MutationObserver(function (m, o) {
+              var knopf = document.getElementById('Hauptprogramm-Button1');
+              if (!knopf) return;
+              o.disconnect();
+              window.rzFrueh = !performance.getEntriesByName('rz-bereit').length;
+              knopf.click();
+            }).observe(document, { childList: true, subtree: true });"""})
+        try:
+            s.d.get(s.url)
+            s.warte(lambda: s.offen("NMR_Strafe"), 10)
+        finally:
+            s.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", skript)
+        self.assertTrue(s.d.execute_script("return window.rzFrueh"), "clicked only after the program ran")
+        self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
+
     def test_closing_hides_and_keeps_the_main_menu(self):
         s = self.s
         s.oeffne("Physiotherapie")
