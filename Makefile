@@ -121,9 +121,9 @@ lighthouse-web: web
 	cd web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
 	/usr/bin/python3 web/tests/lighthouse.py build-web/ri-razave.html
 
-# The README's picture of the page, docs/Seite.png.
+# The README's pictures of the page: docs/Seite.png and every window on a phone.
 picture-web: web
-	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs/Seite.png
+	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
 
 # The Windows program, cross-built here: Qt for Windows into
 # ~/.cache/ri-razave on the first run (long), then

@@ -109,6 +109,21 @@ class Seite:
         except NoSuchElementException:
             self.tippe(name, self.eintraege(name)[eintrag])
 
+    def tue(self, schritt):
+        """One step of a worked case in the open window (not "erwarte")."""
+        if "tippe" in schritt:
+            self.tippe(schritt["tippe"], schritt["text"])
+        elif "klicke" in schritt:
+            self.element(schritt["klicke"]).click()
+        elif "taste" in schritt:
+            self.element(schritt["taste"]).send_keys(Keys.ENTER)
+        elif "waehle" in schritt:
+            self.waehle(schritt["waehle"], schritt["eintrag"])
+        elif "schliesse" in schritt:
+            self.schliesse()
+        elif "oeffne" in schritt:
+            self.oeffne(self.fenster)
+
     def boxen(self):
         return self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box[open]")
 

@@ -57,19 +57,9 @@ class Faelle:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
                     continue
-                if "tippe" in schritt:
-                    s.tippe(schritt["tippe"], schritt["text"])
-                elif "klicke" in schritt:
-                    s.element(schritt["klicke"]).click()
-                elif "taste" in schritt:
-                    s.element(schritt["taste"]).send_keys(Keys.ENTER)
-                elif "waehle" in schritt:
-                    s.waehle(schritt["waehle"], schritt["eintrag"])
-                elif "schliesse" in schritt:
-                    s.schliesse()
+                s.tue(schritt)
+                if "schliesse" in schritt:
                     self.assertFalse(s.offen(fall["fenster"]))
-                elif "oeffne" in schritt:
-                    s.oeffne(fall["fenster"])
                 erwartet = schritt.get("box", [])
                 gesehen = s.beantworte(len(erwartet))
                 for box, soll in zip(gesehen, erwartet):
