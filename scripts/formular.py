@@ -150,7 +150,8 @@ def _mindestbreite(c):
         return wort * ZEICHEN + 36
     if c["k"] == "TImage":
         return BREITE
-    return wort * ZEICHEN
+    # A label without text shows a result later: room for a number.
+    return max(wort, 0 if text else 7) * ZEICHEN
 
 
 def fluss(controls, breite):

@@ -5,9 +5,9 @@
 (function (id, was) {
   var fenster = document.getElementById(id);
   var client = fenster.querySelector('.rz-client');
+  // Drawn at all (even when squeezed to nothing: that is what to find).
   function sichtbar(e) {
-    var r = e.getBoundingClientRect();
-    return r.width > 0 && r.height > 0 && getComputedStyle(e).visibility !== 'hidden';
+    return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
   }
   // The scale an element is drawn at: the transforms of it and its ancestors.
   function massstab(e) {
@@ -86,6 +86,20 @@
     var eigen = e.getBoundingClientRect();
     if (getComputedStyle(e).overflow === 'hidden' && (r.right > eigen.right + 0.5 || r.bottom > eigen.bottom + 0.5))
       schnitte.push(name(e) + ' "' + e.textContent + '" is larger than its box');
+  });
+  // A word, or a number, broken over two lines does not show whole either.
+  texte.forEach(function (e) {
+    Array.from(e.childNodes).forEach(function (k) {
+      if (k.nodeType !== 3) return;
+      var wort, muster = /[^\s-]+/g;
+      while ((wort = muster.exec(k.textContent))) {
+        var r = document.createRange();
+        r.setStart(k, wort.index);
+        r.setEnd(k, wort.index + wort[0].length);
+        var zeilen = Array.from(r.getClientRects()).filter(function (z) { return z.width > 0; });
+        if (zeilen.length > 1) schnitte.push(name(e) + ' breaks "' + wort[0] + '" over ' + zeilen.length + ' lines');
+      }
+    });
   });
   // Texts on one line must not touch: "mit" and "99" would read "mit99".
   boxen.forEach(function (a, i) {

@@ -56,6 +56,7 @@ class Faelle:
                 if "erwarte" in schritt:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
+                    self.betrachte(fall["fenster"])
                     continue
                 s.tue(schritt)
                 if "schliesse" in schritt:
@@ -66,12 +67,16 @@ class Faelle:
                     self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
                     self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
                 self.assertEqual(s.boxen(), [], "unexpected box")
-        if s.offen(fall["fenster"]):
-            with self.subTest(fall=fall["name"], was="no text cut"):
-                self.assertEqual(s.miss(fall["fenster"], "schnitte"), [])
-            if self.telefon:
-                with self.subTest(fall=fall["name"], was="sizes"):
-                    self.pruefe_groessen(fall["fenster"])
+        self.betrachte(fall["fenster"])
+
+    def betrachte(self, fenster):
+        """The open window as it shows the results: no text cut, and on a
+        phone the sizes."""
+        if not self.s.offen(fenster):
+            return
+        self.assertEqual(self.s.miss(fenster, "schnitte"), [], "text cut")
+        if self.telefon:
+            self.pruefe_groessen(fenster)
 
     def pruefe_groessen(self, fenster):
         """16 px text, 16 px in fields, 44 px targets, nothing sideways."""
