@@ -75,13 +75,14 @@ class Seite:
     def oeffne(self, fenster):
         self.fenster = fenster
         self.element(KNOPF[fenster], "Hauptprogramm").click()
-        self.warte(lambda: self.d.execute_script("return document.getElementById(arguments[0]).open", fenster))
+        self.warte(lambda: self.offen(fenster))
 
     def schliesse(self):
         self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % self.fenster).click()
 
     def offen(self, fenster):
-        return self.d.execute_script("return document.getElementById(arguments[0]).open", fenster)
+        """Whether the window is open (a window is built when first shown)."""
+        return self.d.execute_script("var d = document.getElementById(arguments[0]); return !!(d && d.open);", fenster)
 
     def gezeigt(self, name):
         """What a control shows: a field's text, a label's or button's caption."""
