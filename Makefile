@@ -14,7 +14,7 @@ deps = @scripts/install-deps.sh
 runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
 .PHONY: run build package check build-test configure-test test test-sanitize fuzz \
-        format format-check pictures bench web serve test-web bench-web picture-web \
+        format format-check pictures bench web serve test-web bench-web picture-web lighthouse-web \
         windows test-windows
 
 run: build
@@ -116,9 +116,14 @@ test-web: web
 bench-web: web
 	/usr/bin/python3 web/tests/bench_web.py build-web/ri-razave.html
 
-# The README's picture of the page, docs/Seite.png.
+# Lighthouse on the page served on 127.0.0.1, as a phone and as a desktop.
+lighthouse-web: web
+	cd web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
+	/usr/bin/python3 web/tests/lighthouse.py build-web/ri-razave.html
+
+# The README's pictures of the page: docs/Seite.png and every window on a phone.
 picture-web: web
-	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs/Seite.png
+	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
 
 # The Windows program, cross-built here: Qt for Windows into
 # ~/.cache/ri-razave on the first run (long), then

@@ -6,12 +6,17 @@ The .ui file is the one layout source of both front ends:
   --dom  the header holds the layout as data for the browser back end:
          every control with its kind, name, geometry, texts, font, colour,
          flags and items, and the window's caption, size, tab order, default
-         button and first focus.
+         button and first focus, and where each control goes when the
+         window flows on a narrow screen (see fluss).
 
-    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.h
+    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.h [vorab.js]
+
+With vorab.js (the main menu), the page gets the layout as a script of its
+own, run before the program is loaded, and the header only names it.
 """
 import base64
 import json
+import math
 import os
 import struct
 import sys
@@ -102,7 +107,137 @@ def _element(w, eltern, ui_ordner):
     return e
 
 
-def dom(pfad, unit):
+def raum(controls, breite):
+    """Gives each one-line label that sizes itself "r": the width it has in
+    the designed layout, up to the next control on its line or its parent's
+    edge. A wider substitute font must not carry its text past that."""
+    groesse = {c["n"]: c["g"][2] for c in controls}
+    for c in controls:
+        if c["k"] != "TLabel" or c.get("as") is False or c.get("ww"):
+            continue
+        x, y, _, h = c["g"]
+        rand = groesse.get(c.get("p"), breite)
+        for d in controls:
+            dx, dy, _, dh = d["g"]
+            if d is not c and d.get("p") == c.get("p") and dx > x and dy < y + h and y < dy + dh:
+                rand = min(rand, dx)
+        c["r"] = rand - x
+
+
+# The flowing layout of a narrow screen, derived from the designed geometry:
+# a grid of SPALTEN columns whose rows are the designed rows. Widths are
+# estimated at the phone's 16 px text in a sheet BREITE px wide; a row whose
+# controls cannot all get their least width is split.
+SPALTEN = 60
+BREITE = 336
+ZEICHEN = 8.6          # px per character of 16 px text, on average
+TOLERANZ = 6           # px by which tops of one row may differ
+
+
+def _mindestbreite(c):
+    """The least width in px a control needs at the phone's sizes."""
+    text = c.get("t") or ""
+    wort = max((len(w) for w in text.split()), default=0)
+    if c["k"] == "TButton":
+        return len(text) * ZEICHEN + 24
+    if c["k"] == "TEdit":
+        return 96
+    if c["k"] == "TComboBox":
+        return 128
+    if c["k"] in ("TRadioGroup", "TGroupBox"):
+        return 150
+    if c["k"] in ("TCheckBox", "TRadioButton"):
+        return wort * ZEICHEN + 36
+    if c["k"] == "TImage":
+        return BREITE
+    # A label without text shows a result later: room for a number.
+    return max(wort, 0 if text else 7) * ZEICHEN
+
+
+def fluss(controls, breite):
+    """Gives each top-level control "fl": [row, first column, columns].
+
+    Controls whose tops align form a row; rows follow in top order, items in
+    left order. A question label above its field gets the row just before the
+    field's; one beside it joins the field's row. Radio buttons stacked at one
+    left edge stay together, one a row, where the first of them stands. An
+    item spans from its left edge to the next item's, so rows of one table
+    keep their columns.
+    """
+    oben = [c for c in controls if "p" not in c]
+    name = {c["n"]: c for c in oben}
+    plaetze = []  # (top, tier, left, control, alone)
+    stapel = {}
+    for c in oben:
+        x, y, w, h = c["g"]
+        if c["k"] == "TRadioButton":
+            stapel.setdefault(x, []).append(c)
+            continue
+        feld = name.get(c.get("buddy"))
+        if c["k"] == "TLabel" and feld is not None:
+            if y + h <= feld["g"][1] + 2:
+                plaetze.append((feld["g"][1], -1, x, c, False))
+            else:
+                plaetze.append((feld["g"][1], 0, x, c, False))
+            continue
+        plaetze.append((y, 0, x, c, False))
+    for knoepfe in stapel.values():
+        knoepfe.sort(key=lambda c: c["g"][1])
+        for i, c in enumerate(knoepfe):
+            plaetze.append((knoepfe[0]["g"][1] + i * 0.01, 0, knoepfe[0]["g"][0], c, True))
+    plaetze.sort(key=lambda p: (p[0], p[1], p[2]))
+
+    zeilen = []
+    for p in plaetze:
+        z = zeilen[-1] if zeilen else None
+        if z and not p[4] and not z[0][4] and p[1] == z[0][1] and p[0] <= z[0][0] + TOLERANZ:
+            z.append(p)
+        else:
+            zeilen.append([p])
+
+    # Rows with the same left edges are one table: they share least widths,
+    # so their columns stay one above the other.
+    mindest = {}
+    for zeile in zeilen:
+        zeile.sort(key=lambda p: p[2])
+        kante = tuple(p[2] for p in zeile)
+        m = [min(SPALTEN, math.ceil(_mindestbreite(p[3]) * SPALTEN / BREITE)) for p in zeile]
+        mindest[kante] = [max(a, b) for a, b in zip(mindest.get(kante, m), m)]
+    nummer = 0
+    for zeile in zeilen:
+        for teil in _teile(zeile, mindest[tuple(p[2] for p in zeile)], breite):
+            nummer += 1
+            for c, start, spalten in teil:
+                c["fl"] = [nummer, start, spalten]
+
+
+def _teile(zeile, mindest, breite):
+    """A row as one or more grid rows: [(control, first column, columns)].
+    Each item gets its least width and a share of the rest by its span."""
+    teile, teil, summe = [], [], 0
+    for p, m in zip(zeile, mindest):
+        if teil and summe + m > SPALTEN:
+            teile.append(teil)
+            teil, summe = [], 0
+        teil.append((p, m))
+        summe += m
+    teile.append(teil)
+    ergebnis = []
+    for teil in teile:
+        kanten = [0] + [p[2] for p, _ in teil[1:]] + [breite]
+        spannen = [max(1, kanten[i + 1] - kanten[i]) for i in range(len(teil))]
+        rest = SPALTEN - sum(m for _, m in teil)
+        spalten = [m + rest * s // sum(spannen) for (_, m), s in zip(teil, spannen)]
+        spalten[-1] += SPALTEN - sum(spalten)
+        start, aus = 1, []
+        for (p, _), n in zip(teil, spalten):
+            aus.append((p[3], start, n))
+            start += n
+        ergebnis.append(aus)
+    return ergebnis
+
+
+def dom(pfad, unit, vorab=None):
     klasse, wurzel = _lies(pfad)
     ui_ordner = os.path.dirname(os.path.abspath(pfad))
     form = wurzel.find("widget")
@@ -121,30 +256,39 @@ def dom(pfad, unit):
             daten["controls"].append(_element(kind, eltern, ui_ordner))
             sammle(kind, kind.get("name"))
     sammle(form, None)
+    raum(daten["controls"], daten["g"][2] - 8)
+    fluss(daten["controls"], daten["g"][2] - 8)
     text = json.dumps(daten, ensure_ascii=False, separators=(",", ":"))
+    if vorab:
+        _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
+        text = json.dumps({"vorab": daten["name"]})
     return ("// Generated from %s.ui by scripts/formular.py; do not edit.\n"
             "#pragma once\n"
             "#include \"platform/Fenster.h\"\n\n"
             "inline constexpr rz::Formular Formular_%s{R\"rzlayout(%s)rzlayout\"};\n" % (unit, unit, text))
 
 
-def main(argv):
-    if len(argv) != 4 or argv[1] not in ("--qt", "--dom"):
-        sys.stderr.write(__doc__)
-        return 2
-    modus, pfad, ziel = argv[1:]
-    unit = os.path.splitext(os.path.basename(pfad))[0]
-    if modus == "--qt":
-        text = qt(pfad, unit, ziel)
-    else:
-        text = dom(pfad, unit)
+def _schreibe(ziel, text):
     # Rewritten only when changed, so dependants are not rebuilt for nothing.
     if os.path.exists(ziel):
         with open(ziel, encoding="utf-8") as f:
             if f.read() == text:
-                return 0
+                return
     with open(ziel, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+def main(argv):
+    if len(argv) not in (4, 5) or argv[1] not in ("--qt", "--dom") or len(argv) == 5 and argv[1] != "--dom":
+        sys.stderr.write(__doc__)
+        return 2
+    modus, pfad, ziel = argv[1:4]
+    unit = os.path.splitext(os.path.basename(pfad))[0]
+    if modus == "--qt":
+        text = qt(pfad, unit, ziel)
+    else:
+        text = dom(pfad, unit, argv[4] if len(argv) == 5 else None)
+    _schreibe(ziel, text)
     return 0
 
 

@@ -1,13 +1,31 @@
 // The DOM side of the browser back end: builds each window from the layout
 // data generated from its .ui file and binds native controls to the C++
 // handlers. It holds no rule of the program: every event goes to C++.
+//
+// It runs before the program: it draws the main menu from its layout
+// (vorab.js), then loads the program (the script "rz-programm"), whose
+// start-up gives the menu its handlers. A click meanwhile waits for them.
+
+// The module is embedded gzipped (web/packe.py): the browser unpacks it
+// natively, then the runtime goes on as with a plain module.
+var Module = {
+  instantiateWasm: function (imports, fertig) {
+    var text = atob(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      .then(function (modul) { return WebAssembly.instantiate(modul, imports); })
+      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); });
+    return {};
+  }
+};
+
 var RZ = (function () {
   'use strict';
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
   var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox'];
-  var fenster = [];   // windows: {name, dialog, client, el: {name: control}, def, zuletzt}
-  var el = [];        // controls by number: {k, dom, feld, items, f}
+  var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
+  var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
 
   // Runs C++ for an event, unless a box is open: a handler waits for its box,
@@ -66,7 +84,7 @@ var RZ = (function () {
 
   function baueControl(f, c, eltern, nr) {
     var id = f.name + '-' + c.n, dom, feld = null;
-    var x = { k: c.k, f: nr, items: c.items || [], n: c.n };
+    var x = f.el[c.n];
     switch (c.k) {
       case 'TLabel':
         dom = neu(c.buddy ? 'label' : 'span', 'rz-label', eltern);
@@ -141,9 +159,79 @@ var RZ = (function () {
     if (c.k === 'TLabel' && c.as !== false) { dom.style.width = c.ww ? c.g[2] + 'px' : 'auto'; dom.style.height = 'auto'; }
     schrift(dom, c);
     x.dom = dom; x.feld = feld;
+    platz(x, c);
+    if (c.k === 'TLabel') { x.raum = c.r; if (c.ww || c.as === false) x.hoehe = c.g[3]; }
+    if (feld && (c.k === 'TEdit' || c.k === 'TComboBox')) {
+      eingabe(feld, c);
+      feld.addEventListener('input', function () { planePassen(nr); });
+    }
     if (c.vis === false) dom.hidden = true;
     if (c.en === false) setzeAktiv(x, false);
     return x;
+  }
+
+  // Where the control goes when its window flows (from the layout data's
+  // "fl": row, first column, columns of a 60-column grid).
+  function platz(x, c) {
+    if (c.fh !== undefined && Math.abs(c.fh) >= 13) x.dom.classList.add('rz-gross');
+    if (!c.fl) return;
+    x.dom.style.setProperty('--zeile', c.fl[0]);
+    x.dom.style.setProperty('--spalte', c.fl[1] + ' / span ' + c.fl[2]);
+    if (c.fl[1] > 1) x.dom.classList.add('rz-rechts');
+  }
+
+  // A field that takes a whole number opens the number pad, and its text is
+  // selected when it gets the focus, so what is typed replaces it.
+  function eingabe(feld, c) {
+    var zahlen = c.k === 'TEdit' ? !c.ro : (c.items || []).length > 0 && c.items.every(function (t) {
+      return /^-?\d+$/.test(t);
+    });
+    if (zahlen) feld.inputMode = 'numeric';
+    var frisch = false;
+    feld.addEventListener('focus', function () {
+      if (feld.readOnly) return;
+      feld.select();
+      frisch = true;
+    });
+    // The click that gave the focus would put the caret in and undo the selection.
+    feld.addEventListener('mouseup', function (ev) {
+      if (frisch) ev.preventDefault();
+      frisch = false;
+    });
+  }
+
+  // The page's substitute for the designed font may be wider: a text that
+  // would run past its designed room, its field, or below its designed
+  // lines is drawn a little closer set until it fits.
+  function zuGross(x) {
+    var e = x.dom;
+    if (x.feld && x.feld.type === 'text') return x.feld.scrollWidth > x.feld.clientWidth;
+    if (x.raum) return e.getBoundingClientRect().width > x.raum;
+    return x.hoehe !== undefined && e.scrollHeight > x.hoehe + 1;
+  }
+  function passeTexte(f) {
+    var fliesst = f.dialog.classList.contains('rz-fluss');
+    Object.keys(f.el).forEach(function (n) {
+      var x = f.el[n], e = x.feld && x.feld.type === 'text' ? x.feld : x.dom;
+      if (x.k !== 'TLabel' && x.k !== 'TEdit' && x.k !== 'TComboBox') return;
+      e.style.letterSpacing = '';
+      if (fliesst || !f.dialog.open || x.dom.hidden) return;
+      for (var abstand = 0; abstand > -0.8 && zuGross(x);) {
+        abstand -= 0.1;
+        e.style.letterSpacing = abstand.toFixed(1) + 'px';
+      }
+    });
+  }
+  // Once, after the handler that changed the texts has run.
+  var zuPassen = [];
+  function planePassen(nr) {
+    if (zuPassen.indexOf(nr) >= 0) return;
+    if (!zuPassen.length) queueMicrotask(function () {
+      var liste = zuPassen;
+      zuPassen = [];
+      liste.forEach(function (n) { passeTexte(fenster[n]); });
+    });
+    zuPassen.push(nr);
   }
 
   function setzeEintraege(x, items) {
@@ -157,64 +245,123 @@ var RZ = (function () {
     if (x.knoepfe) x.knoepfe.forEach(function (k) { k.disabled = !an; });
   }
 
+  function neuesFenster(d) {
+    var nr = fenster.length;
+    var f = { name: d.name, titel: d.t || '', daten: d, el: {}, def: null, zuletzt: null, active: d.active,
+              tabs: d.tabs, warte: [] };
+    d.controls.forEach(function (c) {
+      var x = { k: c.k, n: c.n, f: nr, nummer: el.length, items: c.items || [] };
+      el.push(x); f.el[c.n] = x;
+    });
+    fenster.push(f);
+    return nr;
+  }
+
+  // Builds a window's DOM, once, and gives it what C++ set meanwhile.
+  function errichte(f) {
+    if (f.dialog) return f;
+    var d = f.daten, nr = fenster.indexOf(f);
+    var dialog = neu('dialog', 'rz-fenster', document.body);
+    dialog.id = d.name;
+    dialog.setAttribute('aria-labelledby', d.name + '-titel');
+    var kopf = neu('div', 'rz-kopf', dialog);
+    var titel = neu('h2', 'rz-titel', kopf);
+    titel.id = d.name + '-titel'; titel.textContent = f.titel;
+    var huelle = neu('div', 'rz-huelle', dialog);
+    var client = neu('div', 'rz-client', huelle);
+    f.breite = d.g[2] - 8; f.hoehe = d.g[3] - 34;
+    client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
+    var zu = neu('button', 'rz-zu', dialog);
+    zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
+    zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
+    f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
+
+    // Children of a group box lie inside it, in the group's place.
+    var kinder = {};
+    d.controls.forEach(function (c) { (kinder[c.p || ''] = kinder[c.p || ''] || []).push(c); });
+    function baueEbene(eltern, name) {
+      ordne(kinder[name] || [], d.tabs).forEach(function (c) {
+        var x = baueControl(f, c, eltern, nr);
+        if (kinder[c.n]) baueEbene(x.dom, c.n);
+      });
+    }
+    baueEbene(client, '');
+    var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
+    var rechnen = f.def || (knoepfe.length === 1 ? f.el[knoepfe[0].n] : null);
+    if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
+    dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
+    dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
+    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
+    f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
+    f.warte = null;
+    return f;
+  }
+
+  // The main menu is the page itself.
+  function zeigeHaupt(f) {
+    if (f.dialog.open) return;
+    f.dialog.classList.add('rz-haupt');
+    f.dialog.show();
+    f.zu.hidden = true;
+    document.title = f.titel;
+    // Drawn and taking clicks after the next frame: the mark the benchmark reads.
+    requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
+  }
+
+  // Until the program runs, the menu keeps the first button clicked; the
+  // program clicks it once it has started.
+  var geladen = false, wartend = null;
+  function frueh(ev) {
+    if (geladen) return;
+    ev.stopImmediatePropagation();
+    var knopf = ev.target.closest('button');
+    if (knopf && !wartend) wartend = knopf;
+  }
+  function ladeProgramm() {
+    var programm = document.getElementById('rz-programm'), s = document.createElement('script');
+    s.textContent = programm.textContent;
+    programm.remove();
+    document.body.appendChild(s);
+  }
+  function bereit() {
+    if (geladen) return;
+    geladen = true;
+    performance.mark('rz-bereit');
+    var knopf = wartend;
+    wartend = null;
+    if (knopf) setTimeout(function () { knopf.click(); }, 0);
+  }
+
   function fokussierbar(e) {
     return e && !e.disabled && e.offsetParent !== null;
   }
 
   var api = {
+    // A window's controls get their numbers at once; its DOM is built when
+    // it is first needed (errichte), so that the page starts with the menu's.
     baue: function (json) {
-      var d = JSON.parse(json), nr = fenster.length;
-      var f = { name: d.name, titel: d.t || '', el: {}, def: null, zuletzt: null, active: d.active, tabs: d.tabs };
-      var dialog = neu('dialog', 'rz-fenster', document.body);
-      dialog.id = d.name;
-      dialog.setAttribute('aria-labelledby', d.name + '-titel');
-      var kopf = neu('div', 'rz-kopf', dialog);
-      var titel = neu('h2', 'rz-titel', kopf);
-      titel.id = d.name + '-titel'; titel.textContent = f.titel;
-      var huelle = neu('div', 'rz-huelle', dialog);
-      var client = neu('div', 'rz-client', huelle);
-      f.breite = d.g[2] - 8; f.hoehe = d.g[3] - 34;
-      client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
-      var zu = neu('button', 'rz-zu', dialog);
-      zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
-      zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
-      f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
-
-      // Children of a group box lie inside it, in the group's place.
-      var kinder = {};
-      d.controls.forEach(function (c) { (kinder[c.p || ''] = kinder[c.p || ''] || []).push(c); });
-      function baueEbene(eltern, name) {
-        ordne(kinder[name] || [], d.tabs).forEach(function (c) {
-          var x = baueControl(f, c, eltern, nr);
-          x.nummer = el.length; el.push(x); f.el[c.n] = x;
-          if (kinder[c.n]) baueEbene(x.dom, c.n);
-        });
-      }
-      baueEbene(client, '');
-      dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
-      dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
-      dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
-      fenster.push(f);
-      return nr;
+      var d = JSON.parse(json);
+      if (d.vorab) return fenster.findIndex(function (f) { return f.name === d.vorab; });
+      return neuesFenster(d);
+    },
+    // The main menu, drawn before the program is loaded.
+    vorab: function (d) {
+      var f = errichte(fenster[neuesFenster(d)]);
+      zeigeHaupt(f);
+      passe(f);
+      f.dialog.addEventListener('click', frueh, true);
+      requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
     },
     suche: function (nr, name, art) {
       var x = fenster[nr].el[name];
       return x && x.k === ART[art] ? x.nummer : -1;
     },
     zeige: function (nr, haupt) {
-      var f = fenster[nr];
-      if (haupt) {
-        // The main menu is the page itself.
-        f.dialog.classList.add('rz-haupt');
-        f.dialog.show();
-        f.zu.hidden = true;
-        document.title = f.titel;
-        // Drawn and clickable after the next frame: the mark the benchmark reads.
-        requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
-      } else if (!f.dialog.open) {
-        f.dialog.showModal();
-      }
+      var f = errichte(fenster[nr]);
+      if (haupt) zeigeHaupt(f);
+      else if (!f.dialog.open) f.dialog.showModal();
       passe(f);
+      passeTexte(f);
       var ziel = f.zuletzt;
       if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
       if (!fokussierbar(ziel)) {
@@ -222,8 +369,9 @@ var RZ = (function () {
         for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
       }
       if (fokussierbar(ziel)) ziel.focus();
+      if (haupt) bereit();
     },
-    verberge: function (nr) { fenster[nr].dialog.close(); },
+    verberge: function (nr) { if (fenster[nr].dialog) fenster[nr].dialog.close(); },
     frage: function (n) {
       var x = el[n], l = x.feld && x.feld.id ? document.querySelector('label[for="' + x.feld.id + '"]') : null;
       return l ? l.textContent : '';
@@ -236,6 +384,7 @@ var RZ = (function () {
     setzeText: function (n, t) {
       var x = el[n];
       if (x.k === 'TEdit' || x.k === 'TComboBox') x.feld.value = t; else x.dom.textContent = t;
+      planePassen(x.f);
     },
     wert: function (n, was) {
       var x = el[n];
@@ -250,7 +399,7 @@ var RZ = (function () {
     setzeWert: function (n, was, w) {
       var x = el[n];
       switch (was) {
-        case 0: x.dom.hidden = !w; break;
+        case 0: x.dom.hidden = !w; planePassen(x.f); break;
         case 1: setzeAktiv(x, !!w); break;
         case 2: x.feld.checked = !!w; break;
         case 3:
@@ -321,6 +470,23 @@ var RZ = (function () {
     }
   };
 
+  // What C++ reads of a window builds it; what it sets waits until then.
+  ['text', 'wert'].forEach(function (name) {
+    var echt = api[name];
+    api[name] = function (n) {
+      errichte(fenster[el[n].f]);
+      return echt.apply(null, arguments);
+    };
+  });
+  ['setzeText', 'setzeWert', 'setzeListe', 'ereignis'].forEach(function (name) {
+    var echt = api[name];
+    api[name] = function (n) {
+      var f = fenster[el[n].f];
+      if (f.dialog) return echt.apply(null, arguments);
+      f.warte.push([echt, arguments]);
+    };
+  });
+
   // Enter clicks a focused button natively, else the window's default
   // button; Escape closes no window.
   function taste(f, ev) {
@@ -332,14 +498,21 @@ var RZ = (function () {
     if (f.def && !f.def.feld.disabled && !f.def.dom.hidden) f.def.feld.click();
   }
 
-  // On a narrow screen the window's fixed layout shrinks as a whole.
+  // A window whose designed layout does not fit the screen's width, or any
+  // window on a touch screen, flows: a sheet over the whole screen with its
+  // rows in a grid at sizes a finger and an eye can use.
+  var beruehrung = window.matchMedia('(pointer: coarse)');
   function passe(f) {
-    var platz = Math.max(100, (document.documentElement.clientWidth || window.innerWidth) - 20);
-    var k = Math.min(1, platz / f.breite);
-    f.client.style.transform = k < 1 ? 'scale(' + k + ')' : '';
-    f.huelle.style.width = Math.floor(f.breite * k) + 'px';
-    f.huelle.style.height = Math.floor(f.hoehe * k) + 'px';
+    var breite = document.documentElement.clientWidth || window.innerWidth;
+    var fliesst = beruehrung.matches || breite < f.breite + 20;
+    f.dialog.classList.toggle('rz-fluss', fliesst);
+    f.huelle.style.width = fliesst ? '' : f.breite + 'px';
+    f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
   }
-  window.addEventListener('resize', function () { fenster.forEach(passe); });
+  function passeAlle() {
+    fenster.forEach(function (f) { if (f.dialog) { passe(f); passeTexte(f); } });
+  }
+  window.addEventListener('resize', passeAlle);
+  beruehrung.addEventListener('change', passeAlle);
   return api;
 })();

@@ -1,17 +1,21 @@
-"""The README's picture of the page: headless Chromium at a laptop's width,
-the main menu with the NMR window open over it, a worked
-example typed in.
+"""The README's pictures of the page, in headless Chromium:
+  docs/Seite.png          at a laptop's width, the main menu with the NMR
+                          window open over it, a worked example typed in;
+  docs/Telefon_<window>.png  every window on a phone 390 px wide, whole,
+                          with the first worked case of tests/faelle played.
 
-    /usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs/Seite.png
+    /usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import Seite  # noqa: E402
+from seite import KNOPF, Seite, faelle  # noqa: E402
+
+TELEFON = 390
 
 
-def main(pfad, ziel, breite=1100, hoehe=720):
+def laptop(pfad, ziel, breite=1100, hoehe=720):
     s = Seite(pfad, breite=breite, hoehe=hoehe)
     try:
         s.lade()
@@ -23,5 +27,38 @@ def main(pfad, ziel, breite=1100, hoehe=720):
         s.beende()
 
 
+def telefon(pfad, ordner):
+    """Each window on the phone, as tall as its content, so nothing is scrolled away."""
+    erster = {}
+    for fall in faelle():
+        if fall.get("trenner", ",") == ",":
+            erster.setdefault(fall["fenster"], fall)
+    s = Seite(pfad, telefon=(TELEFON, 844))
+    try:
+        for fenster in ["Hauptprogramm"] + list(KNOPF):
+            s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": TELEFON, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+            s.lade()
+            if fenster != "Hauptprogramm":
+                s.oeffne(fenster)
+                for schritt in erster.get(fenster, {"schritte": []})["schritte"]:
+                    if "schliesse" in schritt:
+                        break
+                    if "erwarte" not in schritt:
+                        s.tue(schritt)
+                        s.beantworte(len(schritt.get("box", [])))
+                s.d.execute_script("document.activeElement.blur()")
+            hoehe = s.d.execute_script(
+                "var d = document.getElementById(arguments[0]), h = d.querySelector('.rz-huelle');"
+                "return Math.ceil(d.getBoundingClientRect().height + h.scrollHeight - h.clientHeight"
+                "                 + (arguments[1] ? 16 : 0));", fenster, fenster == "Hauptprogramm")
+            s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": TELEFON, "height": max(hoehe, 300), "deviceScaleFactor": 2, "mobile": True})
+            s.d.save_screenshot(os.path.join(ordner, "Telefon_%s.png" % fenster))
+    finally:
+        s.beende()
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], *(int(a) for a in sys.argv[3:5]))
+    laptop(sys.argv[1], os.path.join(sys.argv[2], "Seite.png"))
+    telefon(sys.argv[1], sys.argv[2])

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The page's tests in headless Chromium: axe-core from the project's lock
+# The page's tests in headless Chromium: axe-core and Lighthouse from the lock
 # file (web/package-lock.json), then every test of test_page.py.
 #   web/tests/run.sh build-web/ri-razave.html
 set -eu
@@ -14,5 +14,5 @@ if ! command -v npm >/dev/null; then
     fi
     apt-get install -y -qq --no-install-recommends npm >/dev/null
 fi
-[ -f node_modules/axe-core/axe.min.js ] || npm ci --no-audit --no-fund
+[ -f node_modules/axe-core/axe.min.js ] && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
 RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v tests/test_page.py

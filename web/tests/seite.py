@@ -1,8 +1,11 @@
 """The page in headless Chromium through WebDriver, driven as a user would:
 helpers shared by the page's tests and its benchmark."""
+import functools
+import http.server
 import json
 import os
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -34,8 +37,9 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
     o.add_experimental_option("prefs", {"intl.accept_languages": sprache})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     if telefon:
-        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {"width": telefon, "height": 740,
-                                                                         "pixelRatio": 2}})
+        # A phone: its screen in CSS px, pixel ratio 3, touch.
+        o.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": telefon[0], "height": telefon[1], "pixelRatio": 3, "touch": True}})
     o.binary_location = "/usr/bin/chromium"
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
 
@@ -49,8 +53,9 @@ class Seite:
         self.fenster = None
 
     def lade(self):
+        """Loads the page and waits until the program runs, not only its menu."""
         self.d.get(self.url)
-        self.warte(lambda: self.d.find_elements(By.ID, "Hauptprogramm-Button1"))
+        self.warte(lambda: self.d.execute_script("return performance.getEntriesByName('rz-bereit').length"))
 
     def beende(self):
         self.d.quit()
@@ -70,13 +75,14 @@ class Seite:
     def oeffne(self, fenster):
         self.fenster = fenster
         self.element(KNOPF[fenster], "Hauptprogramm").click()
-        self.warte(lambda: self.d.execute_script("return document.getElementById(arguments[0]).open", fenster))
+        self.warte(lambda: self.offen(fenster))
 
     def schliesse(self):
         self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % self.fenster).click()
 
     def offen(self, fenster):
-        return self.d.execute_script("return document.getElementById(arguments[0]).open", fenster)
+        """Whether the window is open (a window is built when first shown)."""
+        return self.d.execute_script("var d = document.getElementById(arguments[0]); return !!(d && d.open);", fenster)
 
     def gezeigt(self, name):
         """What a control shows: a field's text, a label's or button's caption."""
@@ -112,6 +118,21 @@ class Seite:
         except NoSuchElementException:
             self.tippe(name, self.eintraege(name)[eintrag])
 
+    def tue(self, schritt):
+        """One step of a worked case in the open window (not "erwarte")."""
+        if "tippe" in schritt:
+            self.tippe(schritt["tippe"], schritt["text"])
+        elif "klicke" in schritt:
+            self.element(schritt["klicke"]).click()
+        elif "taste" in schritt:
+            self.element(schritt["taste"]).send_keys(Keys.ENTER)
+        elif "waehle" in schritt:
+            self.waehle(schritt["waehle"], schritt["eintrag"])
+        elif "schliesse" in schritt:
+            self.schliesse()
+        elif "oeffne" in schritt:
+            self.oeffne(self.fenster)
+
     def boxen(self):
         return self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box[open]")
 
@@ -135,6 +156,11 @@ class Seite:
     def fokus(self):
         return self.d.execute_script("var e = document.activeElement; return e ? e.id : '';")
 
+    def miss(self, fenster, was):
+        """masse.js on a window: "groessen" or "schnitte"."""
+        with open(os.path.join(HIER, "masse.js"), encoding="utf-8") as f:
+            return self.d.execute_script("return (%s)(arguments[0], arguments[1]);" % f.read(), fenster, was)
+
     def konsolenfehler(self):
         return [e for e in self.d.get_log("browser") if e["level"] == "SEVERE"]
 
@@ -151,3 +177,24 @@ class Seite:
 def faelle():
     with open(FAELLE, encoding="utf-8") as f:
         return json.load(f)["faelle"]
+
+
+class StillerHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static web server on 127.0.0.1 for a folder, in a thread."""
+
+    def __init__(self, ordner):
+        handler = functools.partial(StillerHandler, directory=ordner)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+
+    def __enter__(self):
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return "http://127.0.0.1:%d/" % self.server.server_port
+
+    def __exit__(self, *args):
+        self.server.shutdown()
+        self.server.server_close()

@@ -1,5 +1,6 @@
-"""The page's tests: worked cases of every window (shared with the desktop),
-no network request, keyboard, accessibility, and a seeded soak.
+"""The page's tests: worked cases of every window (shared with the desktop)
+at a desktop's and a phone's width, no text cut, the phone's sizes, no
+network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
 """
@@ -8,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import HIER, KNOPF, Seite, faelle  # noqa: E402
+from seite import HIER, KNOPF, Seite, Server, faelle  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -16,12 +17,18 @@ SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "
 AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
 
 
+# The phones the page is tried on, in CSS px.
+TELEFON = (390, 844)
+KLEINES_TELEFON = (360, 640)
+
+
 class SeitenTest(unittest.TestCase):
     sprache = "de-DE"
+    telefon = None
 
     @classmethod
     def setUpClass(cls):
-        cls.s = Seite(SEITE, cls.sprache)
+        cls.s = Seite(SEITE, cls.sprache, telefon=cls.telefon)
 
     @classmethod
     def tearDownClass(cls):
@@ -36,7 +43,9 @@ class SeitenTest(unittest.TestCase):
 
 
 class Faelle:
-    """Plays the cases of tests/faelle/fenster.json, as the desktop's tests do."""
+    """Plays the cases of tests/faelle/fenster.json, as the desktop's tests do,
+    and looks at the window with the case's results showing: no text cut,
+    and on a phone the sizes a finger and an eye need."""
 
     def spiele(self, fall):
         s = self.s
@@ -53,27 +62,37 @@ class Faelle:
                 if "erwarte" in schritt:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
+                    self.betrachte(fall["fenster"])
                     continue
-                if "tippe" in schritt:
-                    s.tippe(schritt["tippe"], schritt["text"])
-                elif "klicke" in schritt:
-                    s.element(schritt["klicke"]).click()
-                elif "taste" in schritt:
-                    s.element(schritt["taste"]).send_keys(Keys.ENTER)
-                elif "waehle" in schritt:
-                    s.waehle(schritt["waehle"], schritt["eintrag"])
-                elif "schliesse" in schritt:
-                    s.schliesse()
+                s.tue(schritt)
+                if "schliesse" in schritt:
                     self.assertFalse(s.offen(fall["fenster"]))
-                elif "oeffne" in schritt:
-                    s.oeffne(fall["fenster"])
                 erwartet = schritt.get("box", [])
                 gesehen = s.beantworte(len(erwartet))
                 for box, soll in zip(gesehen, erwartet):
                     self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
                     self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
                 self.assertEqual(s.boxen(), [], "unexpected box")
+        self.betrachte(fall["fenster"])
 
+    def betrachte(self, fenster):
+        """The open window as it shows the results: no text cut, and on a
+        phone the sizes."""
+        if not self.s.offen(fenster):
+            return
+        self.assertEqual(self.s.miss(fenster, "schnitte"), [], "text cut")
+        if self.telefon:
+            self.pruefe_groessen(fenster)
+
+    def pruefe_groessen(self, fenster):
+        """16 px text, 16 px in fields, 44 px targets, nothing sideways."""
+        m = self.s.miss(fenster, "groessen")
+        self.assertGreaterEqual(m["text"]["wert"], 16 - 0.01, m["text"])
+        if m["feld"]:
+            self.assertGreaterEqual(m["feld"]["wert"], 16 - 0.01, m["feld"])
+        self.assertGreaterEqual(m["ziel"]["wert"], 44 - 0.01, m["ziel"])
+        self.assertEqual(m["draussen"], [])
+        self.assertFalse(m["seitwaerts"], "the page scrolls sideways")
 
 
 class WorkedCases(Faelle, SeitenTest):
@@ -83,6 +102,20 @@ class WorkedCases(Faelle, SeitenTest):
         for fall in faelle():
             if fall.get("trenner", ",") == ",":
                 self.spiele(fall)
+
+
+class WorkedCasesPhone(Faelle, SeitenTest):
+    """The German cases on a phone, tapped."""
+    telefon = TELEFON
+
+    def test_cases_on_a_phone(self):
+        for fall in faelle():
+            if fall.get("trenner", ",") == ",":
+                self.spiele(fall)
+
+
+class WorkedCasesSmallPhone(WorkedCasesPhone):
+    telefon = KLEINES_TELEFON
 
 
 class WorkedCasesEnglish(Faelle, SeitenTest):
@@ -107,6 +140,36 @@ class Loading(SeitenTest):
         fremd = [u for u in anfragen if not u.startswith(("file:", "data:", "blob:"))]
         self.assertEqual(fremd, [])
 
+    def test_served_it_asks_for_nothing_else_not_even_an_icon(self):
+        s = self.s
+        with Server(os.path.dirname(SEITE)) as url:
+            s.d.get_log("performance")
+            s.d.get(url + os.path.basename(SEITE))
+            s.warte(lambda: s.d.find_elements(By.ID, "Hauptprogramm-Button1"))
+            s.warte(lambda: s.d.execute_script("return document.readyState === 'complete'"))
+            anfragen = [u for u in s.anfragen() if not u.startswith("data:")]
+            self.assertEqual(anfragen, [url + os.path.basename(SEITE)])
+            self.assertEqual(s.konsolenfehler(), [])
+
+    def test_a_click_before_the_program_runs_is_done_when_it_does(self):
+        s = self.s
+        # A user as quick as can be: taps NMR-Strafe the moment it is there.
+        skript = s.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            new MutationObserver(function (m, o) {
+              var knopf = document.getElementById('Hauptprogramm-Button1');
+              if (!knopf) return;
+              o.disconnect();
+              window.rzFrueh = !performance.getEntriesByName('rz-bereit').length;
+              knopf.click();
+            }).observe(document, { childList: true, subtree: true });"""})
+        try:
+            s.d.get(s.url)
+            s.warte(lambda: s.offen("NMR_Strafe"), 10)
+        finally:
+            s.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", skript)
+        self.assertTrue(s.d.execute_script("return window.rzFrueh"), "clicked only after the program ran")
+        self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
+
     def test_closing_hides_and_keeps_the_main_menu(self):
         s = self.s
         s.oeffne("Physiotherapie")
@@ -115,26 +178,64 @@ class Loading(SeitenTest):
         self.assertTrue(s.offen("Hauptprogramm"))
 
 
-class NarrowScreen(SeitenTest):
-    """On a phone each window shrinks as a whole: nothing reflows or is cut."""
+class Phone(Faelle, SeitenTest):
+    """Every window as a phone shows it, before anything is typed."""
+    telefon = TELEFON
 
-    @classmethod
-    def setUpClass(cls):
-        cls.s = Seite(SEITE, telefon=360)
+    def test_every_window_flows_at_phone_sizes(self):
+        for groesse in (TELEFON, KLEINES_TELEFON):
+            self.s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": groesse[0], "height": groesse[1], "deviceScaleFactor": 3, "mobile": True})
+            self.s.lade()
+            for fenster in ["Hauptprogramm"] + list(KNOPF):
+                with self.subTest(groesse=groesse, fenster=fenster):
+                    if fenster != "Hauptprogramm":
+                        self.s.oeffne(fenster)
+                    try:
+                        self.pruefe_groessen(fenster)
+                        self.assertEqual(self.s.miss(fenster, "schnitte"), [])
+                    finally:
+                        if fenster != "Hauptprogramm":
+                            self.s.schliesse()
 
-    def test_every_window_fits_the_width_unchanged_inside(self):
+    def test_a_window_is_a_sheet_over_the_whole_screen(self):
         s = self.s
-        for fenster in KNOPF:
-            with self.subTest(fenster=fenster):
-                s.oeffne(fenster)
-                masse = s.d.execute_script(
-                    "var d = document.getElementById(arguments[0]), c = d.querySelector('.rz-client');"
-                    "var r = c.getBoundingClientRect();"
-                    "return [d.scrollWidth <= d.clientWidth, r.right <= document.documentElement.clientWidth,"
-                    "        c.offsetWidth, r.width < c.offsetWidth];", fenster)
-                s.schliesse()
-                self.assertEqual(masse[0:2], [True, True])
-                self.assertTrue(masse[3], "scaled down")
+        s.oeffne("Werbevertrag")
+        lage = s.d.execute_script(
+            "var d = document.getElementById('Werbevertrag'), r = d.getBoundingClientRect(),"
+            "    zu = d.querySelector('.rz-zu').getBoundingClientRect(),"
+            "    knopf = document.getElementById('Werbevertrag-BAuswertung').getBoundingClientRect();"
+            "return [r.left, r.top, r.width, r.height, zu.top, knopf.bottom, innerWidth, innerHeight,"
+            "        d.querySelector('.rz-huelle').scrollHeight > d.querySelector('.rz-huelle').clientHeight];")
+        self.assertEqual(lage[0:4], [0, 0, lage[6], lage[7]])
+        self.assertLess(lage[4], 10, "the close button at the top")
+        self.assertEqual(lage[5], lage[7], "the button that computes at the foot")
+        self.assertTrue(lage[8], "the content scrolls beneath")
+
+    def test_fields_open_the_number_pad_and_select_their_text(self):
+        s = self.s
+        s.oeffne("Werbevertrag")
+        modus = s.d.execute_script(
+            "return ['EStadiongroesse', 'CoBTabellenplatz', 'CoBErfolg'].map(function (n) {"
+            "  return document.getElementById('Werbevertrag-' + n).inputMode; });")
+        self.assertEqual(modus, ["numeric", "numeric", ""])
+        feld = s.element("EStadiongroesse")
+        feld.click()
+        feld.send_keys("23500")
+        self.assertEqual(s.gezeigt("EStadiongroesse"), "23500")
+
+    def test_a_message_box_fits_the_screen(self):
+        s = self.s
+        s.oeffne("NMR_Strafe")
+        s.tippe("Edit1", "keine Zahl, sondern ein sehr langer Text, der umbrechen muss")
+        s.element("Edit1").send_keys(Keys.ENTER)
+        box = s.warte(lambda: s.boxen())[0]
+        r = s.d.execute_script("var r = arguments[0].getBoundingClientRect(), ok = arguments[0].querySelector('button')"
+                               ".getBoundingClientRect(); return [r.left, r.right, innerWidth, ok.height];", box)
+        s.beantworte(1)
+        self.assertGreaterEqual(r[0], 0)
+        self.assertLessEqual(r[1], r[2])
+        self.assertGreaterEqual(r[3], 44)
 
 
 class Keyboard(SeitenTest):
@@ -176,6 +277,8 @@ class Keyboard(SeitenTest):
 
 
 class Accessibility(SeitenTest):
+    """axe-core on every window, at a desktop's width and on a phone."""
+
     def test_axe_finds_nothing_serious_in_any_window(self):
         if not os.path.exists(AXE):
             self.fail("axe-core is missing: run `npm ci` in web/")
@@ -199,6 +302,23 @@ class Accessibility(SeitenTest):
                     if fenster != "Hauptprogramm":
                         s.schliesse()
                 self.assertEqual(ergebnis, [])
+
+
+class AccessibilityPhone(Accessibility):
+    telefon = TELEFON
+
+
+class Lighthouse(unittest.TestCase):
+    """Lighthouse on the served page, as a phone and as a desktop."""
+
+    def test_accessibility_best_practices_and_seo_score_full(self):
+        import lighthouse
+        with Server(os.path.dirname(os.path.abspath(SEITE))) as url:
+            for form in ("mobile", "desktop"):
+                with self.subTest(form=form):
+                    punkte, maengel = lighthouse.pruefe(url + os.path.basename(SEITE), form)
+                    self.assertEqual(maengel, [])
+                    self.assertEqual([punkte[k] for k in lighthouse.PFLICHT], [1, 1, 1])
 
 
 class Soak(SeitenTest):

@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Writes the page's shell: the program's icon inside it, so that the page
+asks no server for /favicon.ico, and the DOM side with the main menu's
+layout as the first script, which draws the menu before the program loads.
+
+    shell.py web/shell.html packaging/icons/ri-razave-48.png web/fenster.js vorab.js build-web/shell.html
+"""
+import base64
+import sys
+
+
+def main(vorlage, symbol, fenster, vorab, ziel):
+    with open(symbol, "rb") as f:
+        einsetzen = {"@SYMBOL@": "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")}
+    skript = ""
+    for pfad in (fenster, vorab):
+        with open(pfad, encoding="utf-8") as f:
+            skript += f.read()
+    einsetzen["@FENSTER@"] = skript
+    with open(vorlage, encoding="utf-8") as f:
+        text = f.read()
+    for marke, wert in einsetzen.items():
+        if marke not in text:
+            raise SystemExit("%s: no %s to replace" % (vorlage, marke))
+        text = text.replace(marke, wert)
+    with open(ziel, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:6])
