@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit7.h"
 #include "ui/Unit10.h"
+#include "ui/Unit11.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -23,4 +24,5 @@ void ErzeugeAlleFenster()
     Application->CreateForm(Training);
     Application->CreateForm(Spezialpruefung);
     Application->CreateForm(Werbevertrag);
+    Application->CreateForm(Vertragsvergleich);
 }

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -550,4 +551,57 @@ void TComboBox::paintEvent(QPaintEvent* event)
     QPainter maler(this);
     maler.setPen(QPen(QColor(0xFF, 0x40, 0x40), 2));
     maler.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+TTabelle::TTabelle(QWidget* parent) : QTableWidget(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(18);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+}
+
+QTableWidgetItem* TTabelle::Eintrag(int zeile, int spalte)
+{
+    QTableWidgetItem* eintrag = item(zeile, spalte);
+    if (eintrag == nullptr && zeile >= 0 && zeile < rowCount() && spalte >= 0 && spalte < columnCount()) {
+        eintrag = new QTableWidgetItem;
+        eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        eintrag->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setItem(zeile, spalte, eintrag);
+    }
+    return eintrag;
+}
+
+QString TTabelle::Zelle(int zeile, int spalte) const
+{
+    const QTableWidgetItem* eintrag = item(zeile, spalte);
+    return eintrag != nullptr ? eintrag->text() : QString();
+}
+
+void TTabelle::SetZelle(int zeile, int spalte, const QString& text)
+{
+    if (QTableWidgetItem* eintrag = Eintrag(zeile, spalte)) eintrag->setText(text);
+}
+
+void TTabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+{
+    QTableWidgetItem* eintrag = Eintrag(zeile, spalte);
+    if (eintrag == nullptr) return;
+    QFont schrift = font();
+    schrift.setBold(hervorgehoben);
+    eintrag->setFont(schrift);
+    eintrag->setBackground(hervorgehoben ? QBrush(QColor(0xC8, 0xF0, 0xC8)) : QBrush());
+}
+
+bool TTabelle::Hervorgehoben(int zeile, int spalte) const
+{
+    const QTableWidgetItem* eintrag = item(zeile, spalte);
+    return eintrag != nullptr && eintrag->font().bold();
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include <string>
 
@@ -179,4 +180,20 @@ private:
     void TextEdited(const QString& text);
 
     bool ungueltig_ = false;
+};
+
+// A read-only table of texts: column and row headings from the layout, cells
+// filled by code. Keyboard and screen reader move from cell to cell; each
+// cell is read with its headings.
+class TTabelle : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TTabelle(QWidget* parent = nullptr);
+    QString Zelle(int zeile, int spalte) const;
+    void SetZelle(int zeile, int spalte, const QString& text);
+    void SetHervorgehoben(int zeile, int spalte, bool hervorgehoben);
+    bool Hervorgehoben(int zeile, int spalte) const;
+
+private:
+    QTableWidgetItem* Eintrag(int zeile, int spalte);
 };

@@ -28,7 +28,7 @@ class Fenster;
 
 // The kinds of control a handle may stand for; the back end checks that the
 // named control is of that kind.
-enum class Art { Label, Edit, Button, CheckBox, RadioButton, RadioGroup, ComboBox };
+enum class Art { Label, Edit, Button, CheckBox, RadioButton, RadioGroup, ComboBox, Tabelle };
 
 // A control of a window, found by its name in the window's layout. A name
 // the layout lacks, or a control of another kind, is a programming error and
@@ -160,6 +160,20 @@ private:
 
     bool gewaehlt_ = false;
     std::function<void()> onChange_;
+};
+
+// A table of texts under column headings, each row led by its own heading,
+// as the layout names them; a screen reader reads each cell with both. The
+// cells are read-only to the user.
+class Tabelle : public Steuerelement {
+public:
+    Tabelle(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::Tabelle) {}
+    std::string Zelle(int zeile, int spalte) const;
+    void SetZelle(int zeile, int spalte, const std::string& text);
+    // A cell set off by its look (bold on a light ground), for a choice the
+    // table recommends; its words must say so too, never the look alone.
+    void SetHervorgehoben(int zeile, int spalte, bool hervorgehoben);
+    bool Hervorgehoben(int zeile, int spalte) const;
 };
 
 // Before a calculation reads `boxen`: for the first one that holds no valid

@@ -19,6 +19,7 @@ bool IstArt(const QWidget* w, Art art)
     case Art::RadioButton: return qobject_cast<const TRadioButton*>(w) != nullptr;
     case Art::RadioGroup: return qobject_cast<const TRadioGroup*>(w) != nullptr;
     case Art::ComboBox: return qobject_cast<const TComboBox*>(w) != nullptr;
+    case Art::Tabelle: return qobject_cast<const TTabelle*>(w) != nullptr;
     }
     return false;
 }
@@ -180,6 +181,23 @@ void ComboBox::FuelleListe(const std::vector<std::string>& items)
     liste.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items) liste << Qs(item);
     Als<TComboBox>(*this)->SetItems(liste);
+}
+
+std::string Tabelle::Zelle(int zeile, int spalte) const
+{
+    return Ss(Als<TTabelle>(*this)->Zelle(zeile, spalte));
+}
+void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
+{
+    Als<TTabelle>(*this)->SetZelle(zeile, spalte, Qs(text));
+}
+void Tabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+{
+    Als<TTabelle>(*this)->SetHervorgehoben(zeile, spalte, hervorgehoben);
+}
+bool Tabelle::Hervorgehoben(int zeile, int spalte) const
+{
+    return Als<TTabelle>(*this)->Hervorgehoben(zeile, spalte);
 }
 
 }  // namespace rz

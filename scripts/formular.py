@@ -104,6 +104,11 @@ def _element(w, eltern, ui_ordner):
     items = [i.findtext("property/string") or "" for i in w.findall("item")]
     if items:
         e["items"] = items
+    # A table's column and row headings.
+    for teil, schluessel in (("column", "cols"), ("row", "rows")):
+        koepfe = [k.findtext("property/string") or "" for k in w.findall(teil)]
+        if koepfe:
+            e[schluessel] = koepfe
     return e
 
 
@@ -148,7 +153,7 @@ def _mindestbreite(c):
         return 150
     if c["k"] in ("TCheckBox", "TRadioButton"):
         return wort * ZEICHEN + 36
-    if c["k"] == "TImage":
+    if c["k"] in ("TImage", "TTabelle"):
         return BREITE
     # A label without text shows a result later: room for a number.
     return max(wort, 0 if text else 7) * ZEICHEN

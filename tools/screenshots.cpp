@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "platform/Conversions.h"
 #include "platform/Forms.h"
+#include "ui/Unit10.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -127,6 +128,19 @@ const std::map<QString, std::function<void(TForm*)>> beispiele = {
          WaehleIn(f, "RGStadionauslastung", 1);
          for (const char* titel : {"CBFairTeam", "CBTorschuetze", "CBVorlagen"}) Klicke(f, titel);
          Klicke(f, "BAuswertung");
+     }},
+    // The five contracts for the advertising example above, as "Verträge
+    // vergleichen" shows them.
+    {"Vertragsvergleich",
+     [](TForm* f) {
+         f->hide();
+         QTimer zu;
+         QObject::connect(&zu, &QTimer::timeout, [f] {
+             if (QApplication::activeModalWidget() == f) f->close();
+         });
+         zu.start(10);
+         Werbevertrag->BVergleichClick();
+         f->show();
      }},
 };
 

@@ -2,6 +2,8 @@
 
 #include "Formular_Unit10.h"
 
+#include "ui/Unit11.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ constexpr std::array<Erfolgseintrag, 6> Erfolgseintraege = {{
 TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_Unit10)
 {
     BAuswertung.OnClick(this, &TWerbevertrag::BAuswertungClick);
+    BVergleich.OnClick(this, &TWerbevertrag::BVergleichClick);
     RGLigazugehorigkeit.OnClick(this, &TWerbevertrag::RGLigazugehorigkeitClick);
     RGTeamanzahl.OnClick(this, &TWerbevertrag::RGTeamanzahlClick);
     RGWerbevertragswahl.OnClick(this, &TWerbevertrag::RGWerbevertragswahlClick);
@@ -39,18 +42,31 @@ TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_
     CoBErfolg.OnChange(this, &TWerbevertrag::CoBErfolgChange);
 }
 
-void TWerbevertrag::BAuswertungClick()
+Praemientexte AlsPraemientexte(const WerbevertragErgebnis& e)
+{
+    // The whole euros may pass the 32-bit range for a large stadium.
+    return {FloatToStr(e.erfolgspraemie),
+            IntToStr(e.grundpraemie),
+            IntToStr(e.torschuetzenpraemie),
+            IntToStr(e.vorlagenpraemie),
+            IntToStr(e.fairplaypraemie),
+            FloatToStr(e.punktepraemie),
+            FloatToStr(e.torepraemie),
+            IntToStr(GanzeEuro(e.auslastungspraemie)),
+            FloatToStr(e.gesamt)};
+}
+
+bool TWerbevertrag::LiesEingaben(WerbevertragEingabe& eingabe)
 {
     // Each field is stored as soon as it converts: a later field that does not
-    // convert leaves the earlier ones stored and the results as they were.
-    WerbevertragEingabe& eingabe = Zustand.eingabe;
+    // convert leaves the earlier ones stored.
     eingabe.heimpunkte = rz::Zahl(EHeimpunkte);
     eingabe.heimtore = rz::Zahl(EHeimtore);
     eingabe.auswaertspunkte = rz::Zahl(EAuspunkte);
     eingabe.auswaertstore = rz::Zahl(EAustore);
     eingabe.stadiongroesse = rz::Zahl(EStadiongroesse);
     // A position or success that no longer stands in its box is not used.
-    if (!rz::AuswahlGueltig({&CoBTabellenplatz, &CoBErfolg})) return;
+    if (!rz::AuswahlGueltig({&CoBTabellenplatz, &CoBErfolg})) return false;
 
     eingabe.auslastung = RGStadionauslastung.ItemIndex();
     eingabe.fairstesTeam = CBFairTeam.Checked();
@@ -61,19 +77,28 @@ void TWerbevertrag::BAuswertungClick()
     eingabe.vertrag = Zustand.vertrag;
     eingabe.tabellenplatz = Zustand.tabellenplatz;
     eingabe.saisonerfolg = Zustand.saisonerfolg;
-    Zustand.ergebnis = BerechneWerbevertrag(eingabe);
+    return true;
+}
 
-    const WerbevertragErgebnis& e = Zustand.ergebnis;
-    LErfolgsp.SetCaption(FloatToStr(e.erfolgspraemie));
-    LGrundp.SetCaption(IntToStr(e.grundpraemie));
-    LFairTeamp.SetCaption(IntToStr(e.fairplaypraemie));
-    LTorschutzenp.SetCaption(IntToStr(e.torschuetzenpraemie));
-    LVorlagenp.SetCaption(IntToStr(e.vorlagenpraemie));
-    LPunktep.SetCaption(FloatToStr(e.punktepraemie));
-    LTorep.SetCaption(FloatToStr(e.torepraemie));
-    // The whole euros may pass the 32-bit range for a large stadium.
-    LAuslastungsp.SetCaption(IntToStr(GanzeEuro(e.auslastungspraemie)));
-    LGesamtp.SetCaption(FloatToStr(e.gesamt));
+void TWerbevertrag::BAuswertungClick()
+{
+    // A field that does not convert leaves the results as they were.
+    if (!LiesEingaben(Zustand.eingabe)) return;
+    Zustand.ergebnis = BerechneWerbevertrag(Zustand.eingabe);
+
+    const Praemientexte texte = AlsPraemientexte(Zustand.ergebnis);
+    rz::Label* labels[] = {&LErfolgsp, &LGrundp, &LTorschutzenp, &LVorlagenp, &LFairTeamp,
+                           &LPunktep,  &LTorep,  &LAuslastungsp, &LGesamtp};
+    for (std::size_t i = 0; i < texte.size(); ++i) labels[i]->SetCaption(texte[i]);
+}
+
+void TWerbevertrag::BVergleichClick()
+{
+    // The entries as the evaluation would read them, into a copy: comparing
+    // leaves the window's state and results alone.
+    WerbevertragEingabe eingabe = Zustand.eingabe;
+    if (!LiesEingaben(eingabe)) return;
+    Vertragsvergleich->Zeige(eingabe);
 }
 
 void TWerbevertrag::RGLigazugehorigkeitClick()

@@ -3,7 +3,9 @@
 #include "core/Werbevertrag.h"
 #include "platform/Fenster.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 // Kept for the whole run and set when the window is built: the choices behind
 // the radio groups and the two drop-down boxes, and the last evaluation's
@@ -20,6 +22,12 @@ struct TWerbevertragZustand {
     WerbevertragErgebnis ergebnis;
 };
 
+// The eight premiums and the season total as the window shows them, top to
+// bottom: success, base, top scorer, top assister, fair play, points, goals,
+// stadium utilisation (whole euros), total.
+using Praemientexte = std::array<std::string, 9>;
+Praemientexte AlsPraemientexte(const WerbevertragErgebnis& ergebnis);
+
 // The season income of an advertising contract: league, team count, contract,
 // expected points, goals, stadium, titles, position and success in; the eight
 // premiums and their total out.
@@ -28,6 +36,7 @@ public:
     explicit TWerbevertrag(TApplication* owner);
 
     void BAuswertungClick();
+    void BVergleichClick();
     void RGLigazugehorigkeitClick();
     void RGTeamanzahlClick();
     void RGWerbevertragswahlClick();
@@ -37,6 +46,11 @@ public:
     TWerbevertragZustand Zustand;
 
 private:
+    // Reads the entries in the order the evaluation reads them, each field
+    // stored into `eingabe` as soon as it converts; false when a drop-down
+    // box holds no valid choice (its box has been shown).
+    bool LiesEingaben(WerbevertragEingabe& eingabe);
+
     rz::Edit EHeimpunkte{*this, "EHeimpunkte"}, EHeimtore{*this, "EHeimtore"}, EAuspunkte{*this, "EAuspunkte"},
         EAustore{*this, "EAustore"}, EStadiongroesse{*this, "EStadiongroesse"};
     rz::RadioGroup RGLigazugehorigkeit{*this, "RGLigazugehorigkeit"}, RGTeamanzahl{*this, "RGTeamanzahl"},
@@ -44,7 +58,7 @@ private:
     rz::CheckBox CBFairTeam{*this, "CBFairTeam"}, CBTorschuetze{*this, "CBTorschuetze"},
         CBVorlagen{*this, "CBVorlagen"};
     rz::ComboBox CoBTabellenplatz{*this, "CoBTabellenplatz"}, CoBErfolg{*this, "CoBErfolg"};
-    rz::Button BAuswertung{*this, "BAuswertung"};
+    rz::Button BAuswertung{*this, "BAuswertung"}, BVergleich{*this, "BVergleich"};
     rz::Label LErfolgsp{*this, "LErfolgsp"}, LGrundp{*this, "LGrundp"}, LFairTeamp{*this, "LFairTeamp"},
         LTorschutzenp{*this, "LTorschutzenp"}, LVorlagenp{*this, "LVorlagenp"}, LPunktep{*this, "LPunktep"},
         LTorep{*this, "LTorep"}, LAuslastungsp{*this, "LAuslastungsp"}, LGesamtp{*this, "LGesamtp"};

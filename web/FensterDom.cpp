@@ -17,6 +17,10 @@ EM_JS(char*, rz_js_frage, (int element), { return RZ.alsC(RZ.frage(element)); })
 EM_JS(void, rz_js_setze_text, (int element, const char* text), { RZ.setzeText(element, UTF8ToString(text)); });
 EM_JS(int, rz_js_wert, (int element, int was), { return RZ.wert(element, was); });
 EM_JS(void, rz_js_setze_wert, (int element, int was, int wert), { RZ.setzeWert(element, was, wert); });
+EM_JS(char*, rz_js_zelle, (int element, int zeile, int spalte), { return RZ.alsC(RZ.zelle(element, zeile, spalte)); });
+EM_JS(void, rz_js_setze_zelle, (int element, int zeile, int spalte, const char* text), { RZ.setzeZelle(element, zeile, spalte, UTF8ToString(text)); });
+EM_JS(int, rz_js_hervorgehoben, (int element, int zeile, int spalte), { return RZ.hervorgehoben(element, zeile, spalte); });
+EM_JS(void, rz_js_hebe_hervor, (int element, int zeile, int spalte, int an), { RZ.hebeHervor(element, zeile, spalte, an); });
 EM_JS(void, rz_js_setze_liste, (int element, const char* liste), { RZ.setzeListe(element, UTF8ToString(liste)); });
 EM_JS(void, rz_js_ereignis, (int element, int nummer), { RZ.ereignis(element, nummer); });
 EM_JS(char*, rz_js_dezimaltrenner, (), { return RZ.alsC(RZ.dezimaltrenner()); });
@@ -274,6 +278,23 @@ void ComboBox::FuelleListe(const std::vector<std::string>& items)
     std::string liste;
     for (const std::string& item : items) liste += item + '\n';
     rz_js_setze_liste(Ziel()->nummer, liste.c_str());
+}
+
+std::string Tabelle::Zelle(int zeile, int spalte) const
+{
+    return Uebernimm(rz_js_zelle(Ziel()->nummer, zeile, spalte));
+}
+void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
+{
+    rz_js_setze_zelle(Ziel()->nummer, zeile, spalte, text.c_str());
+}
+bool Tabelle::Hervorgehoben(int zeile, int spalte) const
+{
+    return rz_js_hervorgehoben(Ziel()->nummer, zeile, spalte) != 0;
+}
+void Tabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+{
+    rz_js_hebe_hervor(Ziel()->nummer, zeile, spalte, hervorgehoben);
 }
 
 }  // namespace rz

@@ -23,7 +23,7 @@ var RZ = (function () {
   'use strict';
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
-  var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox'];
+  var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox', 'TTabelle'];
   var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
   var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
@@ -146,6 +146,23 @@ var RZ = (function () {
         x.liste = liste;
         setzeEintraege(x, x.items);
         if (c.ii !== undefined && c.ii >= 0) dom.value = x.items[c.ii] || '';
+        break;
+      case 'TTabelle':
+        // A real table: a heading for each column and each row, so a screen
+        // reader reads every cell with both. It scrolls inside its own box.
+        dom = neu('div', 'rz-tabelle', eltern);
+        dom.tabIndex = 0;
+        dom.setAttribute('role', 'region');
+        dom.setAttribute('aria-label', f.titel);
+        var tabelle = neu('table', null, dom), kopfzeile = neu('tr', null, neu('thead', null, tabelle));
+        neu('td', null, kopfzeile);
+        (c.cols || []).forEach(function (t) { var th = neu('th', null, kopfzeile); th.scope = 'col'; th.textContent = t; });
+        var rumpf = neu('tbody', null, tabelle);
+        x.zellen = (c.rows || []).map(function (t) {
+          var tr = neu('tr', null, rumpf), th = neu('th', null, tr);
+          th.scope = 'row'; th.textContent = t;
+          return (c.cols || []).map(function () { return neu('td', null, tr); });
+        });
         break;
       default:
         dom = neu('div', null, eltern);
@@ -287,7 +304,10 @@ var RZ = (function () {
     }
     baueEbene(client, '');
     var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
-    var rechnen = f.def || (knoepfe.length === 1 ? f.el[knoepfe[0].n] : null);
+    // The button that computes: the default button, else the first of the
+    // buttons when they all stand in one row.
+    var eineZeile = knoepfe.every(function (k) { return Math.abs(k.g[1] - knoepfe[0].g[1]) <= 2; });
+    var rechnen = f.def || (knoepfe.length && eineZeile ? f.el[knoepfe[0].n] : null);
     if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
     dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
     dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
@@ -415,6 +435,22 @@ var RZ = (function () {
           break;
       }
     },
+    zelle: function (n, zeile, spalte) {
+      var z = el[n].zellen[zeile];
+      return z && z[spalte] ? z[spalte].textContent : '';
+    },
+    hervorgehoben: function (n, zeile, spalte) {
+      var z = el[n].zellen[zeile];
+      return z && z[spalte] && z[spalte].classList.contains('rz-hervor') ? 1 : 0;
+    },
+    setzeZelle: function (n, zeile, spalte, t) {
+      var z = el[n].zellen[zeile];
+      if (z && z[spalte]) z[spalte].textContent = t;
+    },
+    hebeHervor: function (n, zeile, spalte, an) {
+      var z = el[n].zellen[zeile];
+      if (z && z[spalte]) z[spalte].classList.toggle('rz-hervor', !!an);
+    },
     setzeListe: function (n, liste) {
       var x = el[n];
       setzeEintraege(x, liste ? liste.replace(/\n$/, '').split('\n') : []);
@@ -471,14 +507,14 @@ var RZ = (function () {
   };
 
   // What C++ reads of a window builds it; what it sets waits until then.
-  ['text', 'wert'].forEach(function (name) {
+  ['text', 'wert', 'zelle', 'hervorgehoben'].forEach(function (name) {
     var echt = api[name];
     api[name] = function (n) {
       errichte(fenster[el[n].f]);
       return echt.apply(null, arguments);
     };
   });
-  ['setzeText', 'setzeWert', 'setzeListe', 'ereignis'].forEach(function (name) {
+  ['setzeText', 'setzeWert', 'setzeListe', 'ereignis', 'setzeZelle', 'hebeHervor'].forEach(function (name) {
     var echt = api[name];
     api[name] = function (n) {
       var f = fenster[el[n].f];

@@ -14,7 +14,9 @@ and then, knowing only what the bus and the X server tell:
   "Bei teilweisem Einsatz" chosen by the accessible action gives
   96.03 for trainer 20, age 31, skill 9, and a second action keeps it chosen;
 - advertising: the arrow keys move the league and the success list follows,
-  and "50%" chosen by the action counts half of a stadium of 10 seats.
+  and "50%" chosen by the action counts half of a stadium of 10 seats;
+  "Verträge vergleichen" opens a table whose cells are read with their
+  column and row headings, the best contract named.
 Windows are closed as a title bar would close them (WM_DELETE_WINDOW).
 Everything it started is ended again; the whole run is bounded in time.
 
@@ -90,7 +92,7 @@ TABSTOPPS = {
         "text Wieviele Plätze wird das Stadion zu Saisonende besitzen?", "radio button 75%",
         "check box Fairstes Team", "check box Torschützenkönig", "check box Vorlagenkönig",
         "combo box Welcher Tabellenplatz wird erwartet?", "combo box Welcher Saisonerfolg gilt für diese Platzierung?",
-        "push button Kalkulation und Auswertung starten"],
+        "push button Kalkulation und Auswertung starten", "push button Verträge vergleichen"],
 }
 
 
@@ -400,6 +402,33 @@ class Sitzung:
         praemie = basis.warte_auf("the utilisation premium", lambda: self.zeile(fenster, "Stadionauslastungsprämie"))
         print("  10 seats at 50%% by the action: utilisation premium %s" % praemie)
         self.pruefe(praemie == "90", "utilisation premium %s, not 90 (6 of 10 seats)" % praemie)
+        self.vergleich(fenster)
+
+    def vergleich(self, werbevertrag):
+        """The comparison opened by the action: a table whose cells a screen
+        reader reads with their column and row headings."""
+        p = self.pyatspi
+        self.aktion(self.element(werbevertrag, p.ROLE_PUSH_BUTTON, "Verträge vergleichen"), "Press")
+        fenster = self.fenster("Kickvista :: Vertragsvergleich")
+        fenster_id = self.taskleiste("Kickvista :: Vertragsvergleich")
+        tabelle = basis.warte_auf("the comparison table",
+                                  lambda: next((e for e in basis.alle(fenster)
+                                                if e is not None and e.getRole() == p.ROLE_TABLE), None))
+        t = tabelle.queryTable()
+        spalten = [t.getColumnDescription(c) for c in range(t.nColumns)]
+        zeilen = [t.getRowDescription(r) for r in range(t.nRows)]
+        self.pruefe(spalten == ["Vertrag %d" % i for i in range(1, 6)], "column headings %s" % spalten)
+        self.pruefe(zeilen[8:] == ["Gesamteinnahmen (Saison)", "Empfehlung"], "row headings %s" % zeilen)
+        gesamt = [t.getAccessibleAt(8, c).name for c in range(t.nColumns)]
+        empfehlung = [t.getAccessibleAt(9, c).name for c in range(t.nColumns)]
+        kopf = t.getColumnHeader(0)
+        print("  comparison over the bus: totals %s, recommendation %s, first column headed %r" %
+              (gesamt, empfehlung, kopf.name if kopf is not None else None))
+        # 10 seats at 50 %: the base premium decides, contract 1 is best.
+        self.pruefe(gesamt[0] == "5100090", "contract 1 total %s" % gesamt[0])
+        self.pruefe(empfehlung == ["beste Wahl", "", "", "", ""], "recommendation %s" % empfehlung)
+        self.pruefe(kopf is not None and kopf.name == "Vertrag 1", "column header cell of contract 1")
+        self.schliesse(fenster_id, fenster)
 
     def schliesse(self, fenster_id, fenster):
         self.x.schliesse(fenster_id)

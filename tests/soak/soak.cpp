@@ -193,15 +193,24 @@ QStringList MoeglicheZitate(QWidget* form)
 }
 
 // Answers every message box as soon as its own loop runs, and records it.
+// A window that a window opens over itself (the contract comparison) is
+// closed through its title bar once its own loop runs, and counted.
 class Boxwaechter : public QObject {
 public:
     explicit Boxwaechter(QWidget* const* aktuellesFenster) : fenster_(aktuellesFenster) {}
     std::vector<Kasten> kaesten;
+    long geoeffnet = 0;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override
     {
         if (event->type() != QEvent::Show) return false;
+        if (auto* form = qobject_cast<TForm*>(objekt);
+            form != nullptr && *fenster_ != nullptr && form != *fenster_ && form != Application->MainForm()) {
+            ++geoeffnet;
+            SchliesseWennModal(form);
+            return false;
+        }
         auto* box = qobject_cast<QMessageBox*>(objekt);
         if (box == nullptr) return false;
         kaesten.push_back({box->text(), box->windowTitle(), box->icon(), MoeglicheZitate(*fenster_)});
@@ -217,6 +226,17 @@ protected:
     }
 
 private:
+    static void SchliesseWennModal(QPointer<TForm> form)
+    {
+        QTimer::singleShot(0, [form] {
+            if (!form || !form->isVisible()) return;
+            if (QApplication::activeModalWidget() == form)
+                form->close();
+            else
+                SchliesseWennModal(form);
+        });
+    }
+
     QWidget* const* fenster_;
 };
 
@@ -774,7 +794,9 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
     Application->MainForm()->show();
     QApplication::processEvents();
     FindeMenueknoepfe();
-    ASSERT_EQ(menue_.size(), Application->Forms().size() - 1) << "not every window opens from the main menu";
+    // Every window but the main menu opens from it, except the comparison,
+    // which the advertising window opens.
+    ASSERT_EQ(menue_.size(), Application->Forms().size() - 2) << "not every window opens from the main menu";
     std::vector<std::pair<TForm*, TButton*>> fenster(menue_.begin(), menue_.end());
     std::sort(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) {
         return a.first->objectName() < b.first->objectName();  // a fixed order for the seed
@@ -786,8 +808,9 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
         const auto& [form, knopf] = fenster[static_cast<std::size_t>(zufall_->Unter(static_cast<int>(fenster.size())))];
         Sitzung(form, knopf);
     }
-    std::printf("soak: %ld actions in %.1f s, %ld message boxes answered, seed %llu\n", aktionen_,
-                static_cast<double>(uhr.elapsed()) / 1000.0, kaestenGesamt_, static_cast<unsigned long long>(seed_));
+    std::printf("soak: %ld actions in %.1f s, %ld message boxes answered, %ld comparisons opened, seed %llu\n",
+                aktionen_, static_cast<double>(uhr.elapsed()) / 1000.0, kaestenGesamt_, waechter_->geoeffnet,
+                static_cast<unsigned long long>(seed_));
     std::printf("  actions per window:");
     for (const auto& [name, anzahl] : jeFenster_) std::printf(" %s %ld", qPrintable(name), anzahl);
     std::printf("\n");

@@ -38,7 +38,7 @@ std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
     return boxes;
 }
 
-void WhileModal(TForm* form, const std::function<void()>& whileOpen)
+void WhenModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen)
 {
     bool gelaufen = false;
     QTimer waechter;
@@ -51,9 +51,15 @@ void WhileModal(TForm* form, const std::function<void()>& whileOpen)
         form->close();
     });
     waechter.start();
-    form->ShowModal();
+    action();
     waechter.stop();
     EXPECT_TRUE(gelaufen) << "the window never became the active modal window";
+}
+
+void WhileModal(TForm* form, const std::function<void()>& whileOpen)
+{
+    WhenModal(
+        form, [form] { form->ShowModal(); }, whileOpen);
 }
 
 void Tippe(QWidget* target, const QString& text)

@@ -22,8 +22,11 @@ struct BoxInfo {
 // and the one that was active before the action is left alone.
 std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action);
 
-// Shows `form` with ShowModal, runs `whileOpen` once it is the active modal
-// window, then closes it through its title bar; returns when ShowModal has.
+// Runs `action`, which shows `form` with ShowModal; runs `whileOpen` once it
+// is the active modal window, then closes it through its title bar; returns
+// when `action` has.
+void WhenModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen);
+// The same with ShowModal itself as the action.
 void WhileModal(TForm* form, const std::function<void()>& whileOpen);
 
 // Notes what `lesen` returns at the moment a message box is shown, before it

@@ -47,6 +47,13 @@ protected:
     // What the control shows: a label's or button's caption, a field's text.
     QString Gezeigt(const QString& name) const
     {
+        // "Window/Table/row/column": a cell of a table in another window,
+        // which this one opened.
+        const QStringList teile = name.split(QLatin1Char('/'));
+        if (teile.size() == 4) {
+            auto* tabelle = Element<TTabelle>(Fenster(teile[0]), teile[1].toLatin1().constData());
+            return tabelle->Zelle(teile[2].toInt(), teile[3].toInt());
+        }
         QWidget* w = Control(name);
         if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
         if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
@@ -61,6 +68,13 @@ protected:
             QWidget* w = Control(schritt[QStringLiteral("tippe")].toString());
             Leere(w);
             Tippe(w, schritt[QStringLiteral("text")].toString());
+        } else if (schritt.contains(QStringLiteral("oeffnet"))) {
+            // A click that shows another window modally: it is checked to
+            // open, then closed as the next step would close it; its
+            // controls keep what they showed.
+            TForm* neu = Fenster(schritt[QStringLiteral("oeffnet")].toString());
+            WhenModal(
+                neu, [&] { Klicke(Control(schritt[QStringLiteral("klicke")].toString())); }, [] {});
         } else if (schritt.contains(QStringLiteral("klicke"))) {
             Klicke(Control(schritt[QStringLiteral("klicke")].toString()));
         } else if (schritt.contains(QStringLiteral("taste"))) {
@@ -73,11 +87,24 @@ protected:
             else
                 Waehle(w, eintrag);
         } else if (schritt.contains(QStringLiteral("schliesse"))) {
-            SchliesseFenster(fenster);
+            // A window named here was opened by a click and is closed already.
+            const QJsonValue welches = schritt[QStringLiteral("schliesse")];
+            if (welches.isString())
+                EXPECT_FALSE(Fenster(welches.toString())->isVisible());
+            else
+                SchliesseFenster(fenster);
         } else if (schritt.contains(QStringLiteral("oeffne"))) {
             fenster->show();
         }
         QApplication::processEvents();
+    }
+
+    static TForm* Fenster(const QString& name)
+    {
+        for (TForm* f : Application->Forms())
+            if (f->objectName() == name) return f;
+        ADD_FAILURE() << "no window " << name.toStdString();
+        return nullptr;
     }
 
     QJsonObject fall;

@@ -61,7 +61,8 @@ TEST_F(Tabfolge, every_window_starts_at_its_first_control_and_follows_the_tab_or
         {"Werbevertrag",
          {"RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte", "EHeimtore", "EAuspunkte",
           "EAustore", "EStadiongroesse", "RGStadionauslastung", "CBFairTeam", "CBTorschuetze", "CBVorlagen",
-          "CoBTabellenplatz", "CoBErfolg", "BAuswertung"}},
+          "CoBTabellenplatz", "CoBErfolg", "BAuswertung", "BVergleich"}},
+        {"Vertragsvergleich", {"TabVergleich"}},
     };
     ASSERT_EQ(Application->Forms().size(), erwartet.size());
     for (TForm* fenster : Application->Forms()) {

@@ -1,6 +1,7 @@
 #include "support/ProgrammFixture.h"
 
 #include "ui/Unit10.h"
+#include "ui/Unit11.h"
 
 #include <QTest>
 
@@ -320,7 +321,8 @@ TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_ar
     const Texte reihenfolge = {
         "RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte",         "EHeimtore",
         "EAuspunkte",          "EAustore",     "EStadiongroesse",     "RGStadionauslastung", "CBFairTeam",
-        "CBTorschuetze",       "CBVorlagen",   "CoBTabellenplatz",    "CoBErfolg",           "BAuswertung"};
+        "CBTorschuetze",       "CBVorlagen",   "CoBTabellenplatz",    "CoBErfolg",           "BAuswertung",
+        "BVergleich"};
     // The control a focused widget belongs to: itself, its radio group or
     // its combo box.
     auto control = [&](QWidget* w) -> std::string {
@@ -378,6 +380,139 @@ TEST_F(WerbevertragFenster, the_premium_frame_runs_through_its_title_clear_of_th
     ASSERT_GE(oben, 0) << "no frame drawn";
     EXPECT_LE(oben, gruppe->fontMetrics().height() / 2 + 1) << "the frame runs through the middle of the title";
     EXPECT_LT(oben + 1, erster->y()) << "the frame crosses the first check box";
+}
+
+// The comparison window's table as shown: every row, its cells left to
+// right, and which cells are set off.
+struct Vergleich {
+    std::vector<Texte> zeilen;
+    std::vector<std::vector<bool>> hervorgehoben;
+    Texte zeilenkoepfe, spaltenkoepfe;
+    bool offen = false;
+};
+
+Vergleich LiesVergleich()
+{
+    Vergleich v;
+    auto* tabelle = Vertragsvergleich->findChild<TTabelle*>(QStringLiteral("TabVergleich"));
+    v.offen = Vertragsvergleich->isVisible();
+    for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte)
+        v.spaltenkoepfe.push_back(tabelle->horizontalHeaderItem(spalte)->text().toStdString());
+    for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+        v.zeilenkoepfe.push_back(tabelle->verticalHeaderItem(zeile)->text().toStdString());
+        Texte texte;
+        std::vector<bool> hervor;
+        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte) {
+            texte.push_back(tabelle->Zelle(zeile, spalte).toStdString());
+            hervor.push_back(tabelle->Hervorgehoben(zeile, spalte));
+        }
+        v.zeilen.push_back(texte);
+        v.hervorgehoben.push_back(hervor);
+    }
+    return v;
+}
+
+class VergleichFenster : public WerbevertragFenster {
+protected:
+    // Presses "Verträge vergleichen" and reads the window it opens.
+    Vergleich Vergleiche()
+    {
+        Vergleich gelesen;
+        WhenModal(
+            Vertragsvergleich, [&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); },
+            [&] { gelesen = LiesVergleich(); });
+        return gelesen;
+    }
+
+    // League 1, 18 teams, position 1 with "KV/KVC-Qualy", points, goals, a
+    // stadium at 50 % and all three titles: every premium takes part.
+    void AllesEintragen()
+    {
+        Waehle(teams, 1);
+        ::Waehle(platz, 0);
+        ::Waehle(erfolg, 1);
+        Setze("EHeimpunkte", "30");
+        Setze("EHeimtore", "40");
+        Setze("EAuspunkte", "20");
+        Setze("EAustore", "25");
+        Setze("EStadiongroesse", "50000");
+        Waehle(auslastung, 1);
+        for (const char* titel : {"CBFairTeam", "CBTorschuetze", "CBVorlagen"}) Kreuze(titel, true);
+    }
+};
+
+TEST_F(VergleichFenster, each_column_is_what_the_evaluation_shows_for_that_contract)
+{
+    AllesEintragen();
+    std::vector<Texte> einzeln;
+    for (int i = 0; i < 5; ++i) {
+        Waehle(vertrag, i);
+        Auswerten();
+        einzeln.push_back(Ergebnisse());
+    }
+    Waehle(vertrag, 2);
+    Auswerten();
+    const Texte vorher = Ergebnisse();
+
+    const Vergleich v = Vergleiche();
+    ASSERT_TRUE(v.offen);
+    EXPECT_EQ(v.spaltenkoepfe, Texte({"Vertrag 1", "Vertrag 2", "Vertrag 3", "Vertrag 4", "Vertrag 5"}));
+    // The rows are the window's own premium captions, in its order.
+    Texte beschriftungen;
+    for (const char* name : {"LErfolgspramie", "LGrundpramie", "LTorschutzenpramie", "LVorlagenpramie",
+                             "LFairTeampramie", "LPunktepramie", "LTorepramie", "LStadionauslastungspramie", "LGesamt"})
+        beschriftungen.push_back(Element<TLabel>(Werbevertrag, name)->text().toStdString());
+    beschriftungen.push_back("Empfehlung");
+    EXPECT_EQ(v.zeilenkoepfe, beschriftungen);
+    ASSERT_EQ(v.zeilen.size(), 10u);
+    for (std::size_t spalte = 0; spalte < 5; ++spalte) {
+        Texte gezeigt;
+        for (std::size_t zeile = 0; zeile < 9; ++zeile) gezeigt.push_back(v.zeilen[zeile][spalte]);
+        EXPECT_EQ(gezeigt, einzeln[spalte]) << "contract " << spalte + 1;
+    }
+
+    // The highest total is named in words, and its total and recommendation
+    // are set off; no other column is.
+    double hoechstes = -1e300;
+    for (const Texte& t : einzeln)
+        hoechstes = std::max(hoechstes, QString::fromStdString(t[8]).replace(',', '.').toDouble());
+    int besteSpalten = 0;
+    for (std::size_t spalte = 0; spalte < 5; ++spalte) {
+        const bool beste = QString::fromStdString(einzeln[spalte][8]).replace(',', '.').toDouble() == hoechstes;
+        besteSpalten += beste;
+        EXPECT_EQ(v.zeilen[9][spalte], beste ? "beste Wahl" : "") << "contract " << spalte + 1;
+        EXPECT_EQ(v.hervorgehoben[8][spalte], beste);
+        EXPECT_EQ(v.hervorgehoben[9][spalte], beste);
+    }
+    EXPECT_EQ(besteSpalten, 1);
+
+    // Comparing leaves the advertising window as it was.
+    EXPECT_EQ(Ergebnisse(), vorher);
+    EXPECT_EQ(vertrag->ItemIndex(), 2);
+    EXPECT_EQ(Werbevertrag->Zustand.vertrag, 3);
+}
+
+TEST_F(VergleichFenster, a_bad_entry_stops_the_comparison_before_the_table_changes)
+{
+    AllesEintragen();
+    const std::vector<Texte> tabelle = Vergleiche().zeilen;
+
+    Setze("EAustore", "2x");
+    auto boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "'2x' ist kein gültiger Integerwert.");
+    EXPECT_FALSE(Vertragsvergleich->isVisible());
+    EXPECT_EQ(LiesVergleich().zeilen, tabelle);
+    EXPECT_EQ(Werbevertrag->focusWidget(), Element<TEdit>(Werbevertrag, "EAustore"));
+
+    Setze("EAustore", "25");
+    Leere(erfolg);
+    boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); });
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus der "
+                             "Liste.");
+    EXPECT_FALSE(Vertragsvergleich->isVisible());
+    EXPECT_EQ(LiesVergleich().zeilen, tabelle);
 }
 
 }  // namespace

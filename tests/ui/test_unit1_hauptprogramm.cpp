@@ -18,7 +18,7 @@ namespace {
 
 using Hauptmenue = ProgrammTest;
 
-TEST_F(Hauptmenue, creates_the_ten_windows_in_their_order_with_names_and_captions)
+TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
 {
     const std::vector<std::pair<const char*, const char*>> erwartet = {
         {"Hauptprogramm", "Kickvista :: RI Razave"},
@@ -31,6 +31,7 @@ TEST_F(Hauptmenue, creates_the_ten_windows_in_their_order_with_names_and_caption
         {"Training", "Kickvista :: Training"},
         {"Spezialpruefung", "Kickvista :: Spezialprüfung"},
         {"Werbevertrag", "Kickvista :: Werbevertrag"},
+        {"Vertragsvergleich", "Kickvista :: Vertragsvergleich"},
     };
     const auto& fenster = Application->Forms();
     ASSERT_EQ(fenster.size(), erwartet.size());

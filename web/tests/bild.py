@@ -2,7 +2,8 @@
   docs/Seite.png          at a laptop's width, the main menu with the NMR
                           window open over it, a worked example typed in;
   docs/Telefon_<window>.png  every window on a phone 390 px wide, whole,
-                          with the first worked case of tests/faelle played.
+                          with the first worked case of tests/faelle played,
+                          and the contract comparison opened by its case.
 
     /usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
 """
@@ -55,8 +56,24 @@ def telefon(pfad, ordner):
             s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": TELEFON, "height": max(hoehe, 300), "deviceScaleFactor": 2, "mobile": True})
             s.d.save_screenshot(os.path.join(ordner, "Telefon_%s.png" % fenster))
+        vergleich(s, ordner)
     finally:
         s.beende()
+
+
+def vergleich(s, ordner):
+    """The contract comparison on the phone, opened by its worked case."""
+    fall = next(f for f in faelle() if f["name"] == "werbevertrag_compare_five_contracts")
+    s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": TELEFON, "height": 844, "deviceScaleFactor": 2, "mobile": True})
+    s.lade()
+    s.oeffne(fall["fenster"])
+    for schritt in fall["schritte"]:
+        if "erwarte" in schritt:
+            break
+        s.tue(schritt)
+    s.d.execute_script("document.activeElement.blur()")
+    s.d.save_screenshot(os.path.join(ordner, "Telefon_Vertragsvergleich.png"))
 
 
 if __name__ == "__main__":

@@ -21,6 +21,15 @@
   function schrift(e) {
     return parseFloat(getComputedStyle(e).fontSize) * massstab(e);
   }
+  // Inside a box of the window that scrolls sideways by itself (a wide
+  // table on a phone): what lies beyond its edge is reached by scrolling it.
+  function imRollbereich(e) {
+    for (var a = e.parentElement; a && a !== client; a = a.parentElement) {
+      var x = getComputedStyle(a).overflowX;
+      if ((x === 'auto' || x === 'scroll') && a.scrollWidth > a.clientWidth + 1) return true;
+    }
+    return false;
+  }
   function name(e) {
     return e.id || (e.closest('[id]') || {}).id + ' ' + e.tagName.toLowerCase();
   }
@@ -55,6 +64,7 @@
       feld: klein(felder, schrift),
       ziel: klein(ziele, function (e) { var r = e.getBoundingClientRect(); return Math.min(r.width, r.height); }),
       draussen: ziele.concat(texte).filter(function (e) {
+        if (imRollbereich(e)) return false;
         var r = e.getBoundingClientRect();
         return r.left < -0.5 || r.right > breite + 0.5;
       }).map(name),
@@ -78,7 +88,7 @@
     var r = b.r, e = b.e;
     // A control pinned to the screen is clipped by the screen, not the window.
     var rand = getComputedStyle(e).position === 'fixed' ? bildschirm : rahmen;
-    if (client.contains(e) && (r.left < rand.left - 0.5 || r.right > rand.right + 0.5 ||
+    if (client.contains(e) && !imRollbereich(e) && (r.left < rand.left - 0.5 || r.right > rand.right + 0.5 ||
                                r.top < rand.top - 0.5 || r.bottom > rand.bottom + 0.5))
       schnitte.push(name(e) + ' "' + e.textContent + '" runs past the window');
     if (e.tagName === 'BUTTON' && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))

@@ -77,8 +77,8 @@ class Seite:
         self.element(KNOPF[fenster], "Hauptprogramm").click()
         self.warte(lambda: self.offen(fenster))
 
-    def schliesse(self):
-        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % self.fenster).click()
+    def schliesse(self, fenster=None):
+        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % (fenster or self.fenster)).click()
 
     def offen(self, fenster):
         """Whether the window is open (a window is built when first shown)."""
@@ -86,6 +86,14 @@ class Seite:
 
     def gezeigt(self, name):
         """What a control shows: a field's text, a label's or button's caption."""
+        teile = name.split("/")
+        if len(teile) == 4:
+            # Window/Table/row/column: a table's cell in another window.
+            fenster, tabelle, zeile, spalte = teile
+            return self.d.execute_script(
+                "return arguments[0].querySelectorAll('tbody tr')[arguments[1]]"
+                ".querySelectorAll('td')[arguments[2]].textContent;",
+                self.element(tabelle, fenster), int(zeile), int(spalte))
         e = self.element(name)
         return self.d.execute_script(
             "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
@@ -124,12 +132,15 @@ class Seite:
             self.tippe(schritt["tippe"], schritt["text"])
         elif "klicke" in schritt:
             self.element(schritt["klicke"]).click()
+            if "oeffnet" in schritt:
+                self.warte(lambda: self.offen(schritt["oeffnet"]))
         elif "taste" in schritt:
             self.element(schritt["taste"]).send_keys(Keys.ENTER)
         elif "waehle" in schritt:
             self.waehle(schritt["waehle"], schritt["eintrag"])
         elif "schliesse" in schritt:
-            self.schliesse()
+            # A name: the window a click opened over this one.
+            self.schliesse(schritt["schliesse"] if isinstance(schritt["schliesse"], str) else None)
         elif "oeffne" in schritt:
             self.oeffne(self.fenster)
 

@@ -66,7 +66,10 @@ class Faelle:
                     continue
                 s.tue(schritt)
                 if "schliesse" in schritt:
-                    self.assertFalse(s.offen(fall["fenster"]))
+                    welches = schritt["schliesse"]
+                    self.assertFalse(s.offen(welches if isinstance(welches, str) else fall["fenster"]))
+                if "oeffnet" in schritt:
+                    self.betrachte(schritt["oeffnet"])
                 erwartet = schritt.get("box", [])
                 gesehen = s.beantworte(len(erwartet))
                 for box, soll in zip(gesehen, erwartet):
@@ -275,6 +278,30 @@ class Keyboard(SeitenTest):
         self.assertEqual(reihe, ["Spezialpruefung-" + n for n in
                                  ("ComboBox2", "ComboBox4", "ComboBox3", "ComboBox1", "Button1")])
 
+    def test_werbevertrag_compares_by_keyboard_into_a_real_table(self):
+        s = self.s
+        s.oeffne("Werbevertrag")
+        s.element("BAuswertung").send_keys(Keys.TAB)
+        self.assertEqual(s.fokus(), "Werbevertrag-BVergleich")
+        s.d.switch_to.active_element.send_keys(Keys.ENTER)
+        s.warte(lambda: s.offen("Vertragsvergleich"))
+        # The focus is in the comparison, on the table, which scrolls by keys.
+        self.assertEqual(s.fokus(), "Vertragsvergleich-TabVergleich")
+        tabelle = s.d.execute_script(
+            "var t = document.querySelector('#Vertragsvergleich-TabVergleich table');"
+            "function texte(l) { return Array.from(l).map(function (e) { return e.textContent; }); }"
+            "return {spalten: texte(t.querySelectorAll('thead th[scope=col]')),"
+            "        zeilen: texte(t.querySelectorAll('tbody th[scope=row]')),"
+            "        zellen: Array.from(t.tBodies[0].rows).map(function (r) { return texte(r.cells).slice(1); })};")
+        self.assertEqual(tabelle["spalten"], ["Vertrag %d" % i for i in range(1, 6)])
+        self.assertEqual(tabelle["zeilen"][8:], ["Gesamteinnahmen (Saison)", "Empfehlung"])
+        # All entries as at start: the base premium decides.
+        self.assertEqual(tabelle["zellen"][8], ["5100000", "3900000", "2700000", "1200000", "300000"])
+        self.assertEqual(tabelle["zellen"][9], ["beste Wahl", "", "", "", ""])
+        s.schliesse("Vertragsvergleich")
+        self.assertTrue(s.offen("Werbevertrag"))
+        self.assertEqual(s.gezeigt("LGesamtp"), "")
+
 
 class Accessibility(SeitenTest):
     """axe-core on every window, at a desktop's width and on a phone."""
@@ -291,17 +318,27 @@ class Accessibility(SeitenTest):
                 if fenster != "Hauptprogramm":
                     s.oeffne(fenster)
                 try:
-                    ergebnis = s.d.execute_async_script(
-                        "var fertig = arguments[arguments.length - 1];"
-                        "axe.run(document.getElementById(arguments[0])).then(function (r) {"
-                        "  fertig(r.violations.filter(function (v) {"
-                        "    return v.impact === 'serious' || v.impact === 'critical'; })"
-                        "  .map(function (v) { return v.id + ': ' + v.nodes.map(function (n) {"
-                        "    return n.target.join(' '); }).join(', '); })); });", fenster)
+                    ergebnis = self.axe(fenster)
                 finally:
                     if fenster != "Hauptprogramm":
                         s.schliesse()
                 self.assertEqual(ergebnis, [])
+        # The comparison, opened from the advertising window.
+        s.oeffne("Werbevertrag")
+        s.element("BVergleich").click()
+        s.warte(lambda: s.offen("Vertragsvergleich"))
+        self.assertEqual(self.axe("Vertragsvergleich"), [])
+        s.schliesse("Vertragsvergleich")
+        s.schliesse("Werbevertrag")
+
+    def axe(self, fenster):
+        return self.s.d.execute_async_script(
+            "var fertig = arguments[arguments.length - 1];"
+            "axe.run(document.getElementById(arguments[0])).then(function (r) {"
+            "  fertig(r.violations.filter(function (v) {"
+            "    return v.impact === 'serious' || v.impact === 'critical'; })"
+            "  .map(function (v) { return v.id + ': ' + v.nodes.map(function (n) {"
+            "    return n.target.join(' '); }).join(', '); })); });", fenster)
 
 
 class AccessibilityPhone(Accessibility):
