@@ -24,7 +24,7 @@ second=$work/zweite-kopie/quelltext/ri-razave-2
 for copy in "$first" "$second"; do
     mkdir -p "$copy"
     (cd "$ROOT" && git ls-files -z --cached --others --exclude-standard \
-        | tar --null -T - --no-recursion --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
+        | tar --null --no-recursion --ignore-failed-read -T - -cf -) | tar -xf - -C "$copy"
 done
 
 # Lists the members of two .deb files that differ, and how.
