@@ -55,7 +55,9 @@ class Seite:
     def lade(self):
         """Loads the page and waits until the program runs, not only its menu."""
         self.d.get(self.url)
-        self.warte(lambda: self.d.execute_script("return performance.getEntriesByName('rz-bereit').length"))
+        # A start takes a fraction of a second; a busy machine may take longer.
+        self.warte(lambda: self.d.execute_script("return performance.getEntriesByName('rz-bereit').length"),
+                   sekunden=15.0)
 
     def beende(self):
         self.d.quit()
@@ -78,7 +80,10 @@ class Seite:
         self.warte(lambda: self.offen(fenster))
 
     def schliesse(self, fenster=None):
-        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % (fenster or self.fenster)).click()
+        """Closes the window by its "×" and waits until it is closed."""
+        fenster = fenster or self.fenster
+        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % fenster).click()
+        self.warte(lambda: not self.offen(fenster))
 
     def offen(self, fenster):
         """Whether the window is open (a window is built when first shown)."""
