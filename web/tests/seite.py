@@ -82,7 +82,10 @@ class Seite:
     def schliesse(self, fenster=None):
         """Closes the window by its "×" and waits until it is closed."""
         fenster = fenster or self.fenster
-        self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % fenster).click()
+        # The button's own click: a click by screen position can land beside
+        # it while the window is laid out anew for a changed screen size.
+        zu = self.d.find_element(By.CSS_SELECTOR, "#%s > .rz-zu" % fenster)
+        self.d.execute_script("arguments[0].click();", zu)
         self.warte(lambda: not self.offen(fenster))
 
     def offen(self, fenster):
