@@ -76,7 +76,8 @@ class Seite:
 
     def oeffne(self, fenster):
         self.fenster = fenster
-        self.element(KNOPF[fenster], "Hauptprogramm").click()
+        # As in schliesse: the button's own click, wherever the menu lies now.
+        self.d.execute_script("arguments[0].click();", self.element(KNOPF[fenster], "Hauptprogramm"))
         self.warte(lambda: self.offen(fenster))
 
     def schliesse(self, fenster=None):
