@@ -13,7 +13,9 @@ constexpr int Empfehlungszeile = static_cast<int>(std::tuple_size_v<Praemientext
 
 }  // namespace
 
-TVertragsvergleich::TVertragsvergleich(TApplication* owner) : rz::Fenster(owner, Formular_Unit11) {}
+TVertragsvergleich::TVertragsvergleich(TApplication* owner) : rz::Fenster(owner, Formular_Unit11)
+{
+}
 
 void TVertragsvergleich::Zeige(const WerbevertragEingabe& eingabe)
 {
