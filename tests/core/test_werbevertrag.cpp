@@ -78,9 +78,11 @@ WerbevertragEingabe Eingabe(std::int32_t liga, std::int32_t teams, std::int32_t 
     return e;
 }
 
-TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_game)
+// League 1, 10 teams, position 1 "Meister", points, goals, 50000 seats at
+// "50%" and all three titles: every premium takes part.
+WerbevertragEingabe LigaEinsMitAllem(std::int32_t vertrag)
 {
-    WerbevertragEingabe voll = Eingabe(1, 10, 1, 1, Saisonerfolg::meister);
+    WerbevertragEingabe voll = Eingabe(1, 10, vertrag, 1, Saisonerfolg::meister);
     voll.heimpunkte = 30;
     voll.heimtore = 40;
     voll.auswaertspunkte = 20;
@@ -88,11 +90,23 @@ TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_
     voll.stadiongroesse = 50000;
     voll.auslastung = 1;
     voll.fairstesTeam = voll.torschuetzenkoenig = voll.vorlagenkoenig = true;
+    return voll;
+}
 
-    WerbevertragEingabe liga3 = Eingabe(3, 20, 2, 3, Saisonerfolg::meister);
+// League 3, 20 teams, position 3 "Meister", 7 away points, 100 seats at "50%".
+WerbevertragEingabe LigaDreiAuswaerts(std::int32_t vertrag)
+{
+    WerbevertragEingabe liga3 = Eingabe(3, 20, vertrag, 3, Saisonerfolg::meister);
     liga3.auswaertspunkte = 7;
     liga3.stadiongroesse = 100;
     liga3.auslastung = 1;
+    return liga3;
+}
+
+TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_game)
+{
+    const WerbevertragEingabe voll = LigaEinsMitAllem(1);
+    const WerbevertragEingabe liga3 = LigaDreiAuswaerts(2);
 
     const Beispiel beispiele[] = {
         {"right after start", WerbevertragEingabe{}, 0, {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
@@ -431,18 +445,8 @@ void ErwarteGleich(const WerbevertragErgebnis& a, const WerbevertragErgebnis& b)
 
 TEST_F(WerbevertragMitKomma, the_comparison_is_five_single_evaluations_and_marks_the_highest_totals)
 {
-    WerbevertragEingabe voll = Eingabe(1, 10, 3, 1, Saisonerfolg::meister);
-    voll.heimpunkte = 30;
-    voll.heimtore = 40;
-    voll.auswaertspunkte = 20;
-    voll.auswaertstore = 25;
-    voll.stadiongroesse = 50000;
-    voll.auslastung = 1;
-    voll.fairstesTeam = voll.torschuetzenkoenig = voll.vorlagenkoenig = true;
-    WerbevertragEingabe liga3 = Eingabe(3, 20, 2, 3, Saisonerfolg::meister);
-    liga3.auswaertspunkte = 7;
-    liga3.stadiongroesse = 100;
-    liga3.auslastung = 1;
+    const WerbevertragEingabe voll = LigaEinsMitAllem(3);
+    const WerbevertragEingabe liga3 = LigaDreiAuswaerts(2);
     WerbevertragEingabe negativ = Eingabe(2, 18, 5, 15, Saisonerfolg::weitererAufsteiger);
     negativ.heimpunkte = -40;
     negativ.auswaertstore = kMin;
