@@ -1,8 +1,9 @@
 # The two commands of the README: `make run` builds and starts RI-Razave,
 # `make test` builds everything and runs every test. `make check` is the quick
 # loop: the normal suite alone. Each target first installs the Debian package
-# sets it needs (scripts/install-deps.sh, as root); the build folders and
-# their settings are the presets in CMakePresets.json.
+# sets it needs (scripts/install-deps.sh, as root); then it names a preset of
+# the one CMake project (CMakePresets.json: release, default, sanitize, web,
+# fuzz, bench, windows), which holds the build folders and their settings.
 
 JOBS ?= 2
 CLANG_FORMAT ?= clang-format-14
@@ -67,9 +68,9 @@ test-sanitize:
 FUZZ_SECONDS ?= 60
 fuzz:
 	$(deps) run test
-	@CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja >/dev/null
-	cmake --build build-fuzz -j$(JOBS)
-	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+	@cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j$(JOBS)
+	fuzz/run.sh build-fuzz/fuzz $(FUZZ_SECONDS)
 
 # The formatter is pinned: another clang-format version formats differently.
 # It owns every tracked .cpp and .h file.
@@ -94,14 +95,14 @@ pictures: configure-test
 BENCH_RUNS ?= 15
 bench:
 	$(deps) run test
-	@cmake -S bench -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-bench -j$(JOBS)
+	@cmake --preset bench >/dev/null
+	cmake --build --preset bench -j$(JOBS)
 	$(call runtime,build-bench/runtime) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    build-bench/startup_bench build-bench/start_razave build-bench/start_bare $(BENCH_RUNS)
-	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen build-bench/handler_bench
+	    build-bench/bench/startup_bench build-bench/bench/start_razave build-bench/bench/start_bare $(BENCH_RUNS)
+	$(call runtime,build-bench/runtime) QT_QPA_PLATFORM=offscreen build-bench/bench/handler_bench
 
 # The page: one self-contained build-web/ri-razave.html, built with Debian's
-# emscripten the way a release builds it.
+# emscripten (preset web) the way a release builds it.
 web:
 	$(deps) run web
 	JOBS=$(JOBS) scripts/release/build.sh page build-web
@@ -110,24 +111,24 @@ web:
 serve: web
 	cd build-web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
-# The page in headless Chromium, driven through WebDriver (web/tests).
+# The page in headless Chromium, driven through WebDriver (tests/web).
 test-web: web
-	web/tests/run.sh build-web/ri-razave.html
+	tests/web/run.sh build-web/ri-razave.html
 
 # File size, load-to-clickable and handler times of the page.
 bench-web: web
-	/usr/bin/python3 web/tests/bench_web.py build-web/ri-razave.html
+	/usr/bin/python3 tests/web/bench_web.py build-web/ri-razave.html
 
 # Lighthouse on the page served on 127.0.0.1, as a phone and as a desktop.
 lighthouse-web: web
-	cd web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
-	/usr/bin/python3 web/tests/lighthouse.py build-web/ri-razave.html
+	cd tests/web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
+	/usr/bin/python3 tests/web/lighthouse.py build-web/ri-razave.html
 
 # The README's pictures of the page: docs/Seite.png and every window on a phone.
 picture-web: web
-	/usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
+	/usr/bin/python3 tests/web/bild.py build-web/ri-razave.html docs
 
-# The Windows program, cross-built here: Qt for Windows into
+# The Windows program, cross-built here (preset windows): Qt for Windows into
 # ~/.cache/ri-razave on the first run (long), then
 # build-windows/ri-razave-<version>-windows-x64.zip. Not part of `make test`.
 windows:

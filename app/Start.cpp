@@ -1,30 +1,23 @@
 #include "app/Start.h"
 
-#include "app/Fensterliste.h"
-#include "platform/Forms.h"
+#include "platform/Fenster.h"
 
-#include <QIcon>
-
-// The pictures live in this static library: register them, then give the
-// program its icon.
-static void LadeBilder()
-{
-    Q_INIT_RESOURCE(pictures);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/mainicon.bmp")));
-}
+// Each window's header, one line per row of Fensterliste.def (made by the
+// build).
+#include "Fensterkoepfe.h"
 
 void ErzeugeFenster()
 {
-    LadeBilder();
-    ErzeugeAlleFenster();
+#define RZ_FENSTER(unit, klasse, name, ordner) Application->CreateForm(name);
+#include "app/Fensterliste.def"
+#undef RZ_FENSTER
 }
 
 int StarteProgramm()
 {
-    TApplication anwendung;
     try {
         Application->Initialize();
-        Application->SetTitle(QStringLiteral("RI-Razave"));
+        Application->SetTitle("RI-Razave");
         ErzeugeFenster();
         Application->Run();
     } catch (const Exception& e) {

@@ -3,9 +3,9 @@
 // is named), and the fill of the training table. The "+Zeichnen" variants
 // also redraw the whole window after each click.
 
+#include "Forms.h"
 #include "app/Start.h"
 #include "core/Training.h"
-#include "platform/Forms.h"
 #include "ui/Unit10.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"

@@ -1,16 +1,90 @@
 #pragma once
 
-// What both back ends declare alike: the one application object, the box
-// flag and the dispatch point every event handler runs through.
+// The one application object, as the windows and both back ends see it.
+// Texts are UTF-8 std::string. What the object does is the same on the
+// desktop and in the page; how it shows a window or a box is the back end's.
+
+#include "platform/Exceptions.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-class TApplication;
-class TForm;
+namespace rz {
 
-extern TApplication* Application;
+class Fenster;
+
+// The back end's toolkit for one run of the program, made first in main. On
+// the desktop: the toolkit's own application object, once a screen was found
+// (without one, one line says so and the session is not ready). In the page
+// there is nothing to make.
+class Sitzung {
+public:
+    // `desktopName` ties the windows to the program's desktop entry.
+    Sitzung(int& argc, char** argv, const char* desktopName);
+    ~Sitzung();
+    Sitzung(const Sitzung&) = delete;
+    Sitzung& operator=(const Sitzung&) = delete;
+    bool Bereit() const { return bereit_; }
+
+private:
+    struct Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
+    bool bereit_ = true;
+};
+
+}  // namespace rz
 
 inline constexpr int MB_OK = 0x0;
+
+class TApplication {
+public:
+    TApplication();
+    // Deletes the windows, the last created first.
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The decimal separator from the user's language, and on the desktop the
+    // fonts, style and the program's pictures.
+    void Initialize();
+    std::string Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+    // Constructs a window owned by the application and runs its create
+    // handler; the first window created is the main window.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        reference = new Form(this);
+        Register(reference);
+    }
+
+    rz::Fenster* MainForm() const { return mainForm_; }
+    const std::vector<rz::Fenster*>& Forms() const { return forms_; }
+
+    // Shows the main window. The desktop runs its event loop until the main
+    // window is closed; the page returns and the browser's loop runs on.
+    int Run();
+
+    // A modal box with no icon and one OK button; returns when it is closed.
+    int MessageBox(const std::string& text, const std::string& caption, int flags = MB_OK);
+    // The exception's message followed by ".", captioned with the title, with
+    // the error icon.
+    void ShowException(const Exception& exception);
+
+private:
+    void Register(rz::Fenster* form);
+    // The back end's box: with the error icon or none.
+    void ZeigeBox(const std::string& text, const std::string& caption, bool fehler);
+
+    std::string title_;
+    rz::Fenster* mainForm_ = nullptr;
+    std::vector<rz::Fenster*> forms_;
+};
+
+extern TApplication* Application;
 
 // Runs one event handler; Exception and anything else thrown is shown with
 // Application->ShowException and goes no further (the event loop goes on).

@@ -3,10 +3,12 @@
 // The window layer as the windows see it. Nothing here names a type of a
 // window toolkit: texts are UTF-8 std::string, a control is a handle found by
 // its layout name, and an event handler is a member function of the window.
-// Two back ends implement it: Qt Widgets (platform/FensterQt.*) for the
-// desktop and the browser's DOM (web/) for the page. The windows' code in ui/
-// and app/ uses only this header and compiles unchanged for both.
+// Two back ends implement it, each in a folder of its own: Qt Widgets
+// (platform/qt/) for the desktop and the browser's DOM (platform/dom/) for
+// the page. The build links one of them; the windows' code in ui/ and app/
+// uses only this header and compiles unchanged for both.
 
+#include "platform/Anwendung.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 
@@ -16,15 +18,17 @@
 #include <string>
 #include <vector>
 
-#if defined(RAZAVE_DOM)
-#include "web/FensterDom.h"
-#else
-#include "platform/FensterQt.h"
-#endif
+// The back end's window: a dialog on the desktop, a <dialog> in the page.
+class TForm;
 
 namespace rz {
 
 class Fenster;
+// The back end's control behind a handle.
+struct Element;
+// A window's layout, generated from its .ui file for the back end
+// (Formular_<Unit>.h declares it).
+struct Formular;
 
 // The kinds of control a handle may stand for; the back end checks that the
 // named control is of that kind.
@@ -202,17 +206,32 @@ std::int32_t ZahlOderNull(const Edit& feld);
 // The page, which cannot close its browser tab, is emptied instead.
 void Beende();
 
-// A window built from its layout (Formular_<Unit>.h, generated from
-// resources/<Unit>.ui for each back end). Created once, hidden on close;
-// FormCreate runs when the application creates it, FormClose on every close.
-class Fenster : public TForm {
+// A window built from its layout (Formular_<Unit>.h). Created once, hidden on
+// close; FormCreate runs when the application creates it, FormClose on every
+// close.
+class Fenster {
 public:
     Fenster(TApplication* owner, const Formular& formular);
+    virtual ~Fenster();
     Fenster(const Fenster&) = delete;
     Fenster& operator=(const Fenster&) = delete;
 
+    // Shows the window modal over the others. The desktop returns when it is
+    // closed; the page at once (no handler does anything after it).
+    int ShowModal();
+    // Hides the window and runs FormClose, as the title bar's close does.
+    void Close();
+
+    virtual void FormCreate() {}
+    virtual void FormClose() {}
+
     // The control `name`, of kind `art`; throws std::logic_error otherwise.
     Element* Suche(const char* name, Art art);
+    // The back end's window, for the back end and its tests.
+    TForm* Form() const { return form_; }
+
+private:
+    TForm* form_;
 };
 
 }  // namespace rz

@@ -1,6 +1,39 @@
+// What both back ends share: the application object's bookkeeping, the one
+// dispatch and error-box path, and the drop-down boxes' and fields' checks.
 #include "platform/Fenster.h"
 
 #include <string_view>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication()
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Register(rz::Fenster* form)
+{
+    if (mainForm_ == nullptr) mainForm_ = form;
+    forms_.push_back(form);
+    form->FormCreate();
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int /*flags*/)
+{
+    ZeigeBox(text, caption, false);
+    return 1;  // IDOK
+}
+
+void TApplication::ShowException(const Exception& exception)
+{
+    ZeigeBox(exception.Message() + '.', title_, true);
+}
 
 void Dispatch(const std::function<void()>& handler) noexcept
 {
@@ -58,6 +91,10 @@ std::int32_t ZahlOderNull(const Edit& feld)
     return text.empty() ? 0 : Feldwert(feld, text);
 }
 
+Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art))
+{
+}
+
 void EFeldfehler::NachDerMeldung() const
 {
     feld_->SetFocusMitAuswahl();
@@ -100,7 +137,7 @@ bool AuswahlGueltig(std::initializer_list<const ComboBox*> boxen)
         if (!box->OhneGueltigeWahl()) continue;
         const std::string text =
             "Bitte wähle bei „" + std::string(OhneDoppelpunkt(box->Frage())) + "“ einen Wert aus der Liste.";
-        Application->MessageBox(text.c_str(), "Eingabefehler", MB_OK);
+        Application->MessageBox(text, "Eingabefehler", MB_OK);
         box->SetFocusMitAuswahl();
         return false;
     }

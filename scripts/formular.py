@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Writes a window's layout header Formular_<Unit>.h from resources/<Unit>.ui.
+"""Writes a window's layout Formular_<Unit>.cpp from resources/<Unit>.ui, and
+beside it Formular_<Unit>.h, which declares it for the window's code without
+naming the back end.
 
 The .ui file is the one layout source of both front ends:
-  --qt   the header wraps uic's setupUi (uic reads the same file);
-  --dom  the header holds the layout as data for the browser back end:
+  --qt   the layout wraps uic's setupUi (uic reads the same file);
+  --dom  the layout is data for the browser back end:
          every control with its kind, name, geometry, texts, font, colour,
          flags and items, and the window's caption, size, tab order, default
          button and first focus, and where each control goes when the
          window flows on a narrow screen (see fluss).
 
-    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.h [vorab.js]
+    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.cpp [vorab.js]
 
 With vorab.js (the main menu), the page gets the layout as a script of its
-own, run before the program is loaded, and the header only names it.
+own, run before the program is loaded, and the layout only names it.
 """
 import base64
 import json
@@ -29,17 +31,24 @@ def _lies(pfad):
     return wurzel.findtext("class"), wurzel
 
 
-def qt(pfad, unit, ziel):
+KOPF = "// Generated from %s.ui by scripts/formular.py; do not edit.\n"
+
+
+def deklaration(unit):
+    return (KOPF + "#pragma once\n"
+            "#include \"platform/Fenster.h\"\n\n"
+            "extern const rz::Formular Formular_%s;\n") % (unit, unit)
+
+
+def qt(pfad, unit):
     klasse, _ = _lies(pfad)
-    return (
-        "// Generated from %s.ui by scripts/formular.py; do not edit.\n"
-        "#pragma once\n"
-        "#include \"platform/Fenster.h\"\n"
-        "#include \"ui_%s.h\"\n\n"
-        "inline constexpr rz::Formular Formular_%s{[](QDialog* dialog) {\n"
-        "    Ui::%s layout;\n"
-        "    layout.setupUi(dialog);\n"
-        "}};\n" % (unit, unit, unit, klasse))
+    return (KOPF + "#include \"Formular_%s.h\"\n\n"
+            "#include \"Forms.h\"\n"
+            "#include \"ui_%s.h\"\n\n"
+            "const rz::Formular Formular_%s{[](QDialog* dialog) {\n"
+            "    Ui::%s layout;\n"
+            "    layout.setupUi(dialog);\n"
+            "}};\n") % (unit, unit, unit, unit, klasse)
 
 
 def _png_aus_bmp(pfad):
@@ -267,10 +276,9 @@ def dom(pfad, unit, vorab=None):
     if vorab:
         _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
         text = json.dumps({"vorab": daten["name"]})
-    return ("// Generated from %s.ui by scripts/formular.py; do not edit.\n"
-            "#pragma once\n"
-            "#include \"platform/Fenster.h\"\n\n"
-            "inline constexpr rz::Formular Formular_%s{R\"rzlayout(%s)rzlayout\"};\n" % (unit, unit, text))
+    return (KOPF + "#include \"Formular_%s.h\"\n\n"
+            "#include \"FensterDom.h\"\n\n"
+            "const rz::Formular Formular_%s{R\"rzlayout(%s)rzlayout\"};\n") % (unit, unit, unit, text)
 
 
 def _schreibe(ziel, text):
@@ -290,10 +298,11 @@ def main(argv):
     modus, pfad, ziel = argv[1:4]
     unit = os.path.splitext(os.path.basename(pfad))[0]
     if modus == "--qt":
-        text = qt(pfad, unit, ziel)
+        text = qt(pfad, unit)
     else:
         text = dom(pfad, unit, argv[4] if len(argv) == 5 else None)
     _schreibe(ziel, text)
+    _schreibe(os.path.splitext(ziel)[0] + ".h", deklaration(unit))
     return 0
 
 

@@ -117,7 +117,7 @@ class Form:
                     kinds.append(k)
         out.append(" <customwidgets>")
         for k in kinds:
-            out.append("  <customwidget><class>%s</class><extends>%s</extends><header>platform/Controls.h</header></customwidget>"
+            out.append("  <customwidget><class>%s</class><extends>%s</extends><header>Controls.h</header></customwidget>"
                        % (k, BASES[k]))
         out.append(" </customwidgets>")
         if self.tabs:

@@ -1,10 +1,10 @@
 // Grabs every window of the program offscreen into PNG files for the README,
 // each filled with an example a manager might type.
 // Usage: screenshots <folder>
+#include "Forms.h"
 #include "app/Start.h"
 #include "app/Unit1.h"
 #include "platform/Conversions.h"
-#include "platform/Forms.h"
 #include "ui/Unit10.h"
 
 #include <QAbstractItemView>
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         }
     });
     waechter.start(50);
-    for (TForm* form : Application->Forms()) {
+    for (TForm* form : Dialoge()) {
         form->show();
         QApplication::processEvents();
         if (auto beispiel = beispiele.find(form->objectName()); beispiel != beispiele.end()) beispiel->second(form);

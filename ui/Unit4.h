@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Kept for the whole run: the bought-players count most recently read.
+// The bought-players count as the latest click read it; every click reads it
+// afresh before it computes.
 struct TEingespieltheitZustand {
     std::int32_t gekauft = 0;
 };

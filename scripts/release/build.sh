@@ -26,19 +26,19 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$ROOT" log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 # GCC and clang try the later map first, so the build folder, which may lie
 # inside the source folder, comes last.
-prefix_map="-ffile-prefix-map=$ROOT=. -ffile-prefix-map=$build=."
+prefix_map="$ROOT=.;$build=."
 
 case $kind in
 page)
-    # Debian's emscripten finds its optimizer's acorn only through NODE_PATH.
+    # Debian's emscripten finds its optimizer's acorn only through NODE_PATH
+    # (the preset sets it for its own build folder only).
     export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S "$ROOT/web" -B "$build" -G Ninja -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+    (cd "$ROOT" && cmake --preset web -B "$build" -DRAZAVE_PREFIX_MAP="$prefix_map") >/dev/null
     cmake --build "$build" -j"$JOBS" >&2
     echo "$build/ri-razave.html"
     ;;
 deb)
-    cmake -S "$ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAZAVE_BUILD_TESTS=OFF \
-        -DRAZAVE_WERROR=ON -DCMAKE_CXX_FLAGS="$prefix_map" >/dev/null
+    (cd "$ROOT" && cmake --preset release -B "$build" -DRAZAVE_WERROR=ON -DRAZAVE_PREFIX_MAP="$prefix_map") >/dev/null
     cmake --build "$build" -j"$JOBS" >&2
     # CPack dates the archives' members SOURCE_DATE_EPOCH.
     (cd "$build" && cpack -G DEB >/dev/null)
@@ -46,7 +46,7 @@ deb)
     ;;
 windows)
     BUILD_WINDOWS=$build RAZAVE_WINDOWS_TESTS=OFF JOBS=$JOBS "$ROOT/scripts/windows/build.sh" \
-        -DCMAKE_CXX_FLAGS="$prefix_map" >&2
+        -DRAZAVE_PREFIX_MAP="$prefix_map" >&2
     ls "$build"/ri-razave-*-windows-x64.zip
     ;;
 *)

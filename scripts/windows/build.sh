@@ -21,12 +21,10 @@ if [ "$TESTS" = ON ]; then
     set -- -DGTest_DIR="$GTEST/lib/cmake/GTest" "$@"
 fi
 
-# Qt's own toolchain file finds Qt for Windows and chains to the MinGW one.
-# The linker leaves the time out of the programs' headers.
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRAZAVE_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$HERE/mingw-x86_64.cmake" \
-    -DCMAKE_EXE_LINKER_FLAGS=-Wl,--no-insert-timestamp "$@" >/dev/null
+# The windows preset: Qt's own toolchain file finds Qt for Windows and chains
+# to the MinGW one.
+export RAZAVE_WINDOWS_QT=$QT
+(cd "$ROOT" && cmake --preset windows -B "$BUILD" "$@") >/dev/null
 # shellcheck disable=SC2086 # the list of targets
 cmake --build "$BUILD" -j"$JOBS" --target $targets
 

@@ -80,7 +80,7 @@ protected:
     template <class Pruefung>
     void FuerJedesFenster(Pruefung pruefe)
     {
-        for (TForm* fenster : Application->Forms()) {
+        for (TForm* fenster : Dialoge()) {
             fenster->show();
             QApplication::processEvents();
             QAccessibleInterface* wurzel = QAccessible::queryAccessibleInterface(fenster);
@@ -145,7 +145,7 @@ TEST_F(Barrierefreiheit, every_button_choice_and_picture_has_a_name)
 
 TEST_F(Barrierefreiheit, a_field_without_label_or_name_counts_as_unnamed)
 {
-    TForm* fenster = Application->Forms().front();
+    TForm* fenster = Dialoge().front();
     auto* ohne = new QLineEdit(fenster);
     auto* kombiniert = new QComboBox(fenster);
     kombiniert->setEditable(true);

@@ -18,7 +18,7 @@ TEST_F(Hochaufloesung, every_window_shows_its_controls_and_texts_whole)
     }
     QStringList fehler;
     int geprueft = 0;
-    for (TForm* fenster : Application->Forms()) {
+    for (TForm* fenster : Dialoge()) {
         fenster->show();
         QApplication::processEvents();
         fehler << AbgeschnitteneTexte(fenster, &geprueft);
@@ -31,7 +31,7 @@ TEST_F(Hochaufloesung, every_window_shows_its_controls_and_texts_whole)
 // The check itself: a text longer than its control is found.
 TEST_F(Hochaufloesung, a_text_longer_than_its_control_counts_as_cut)
 {
-    TForm* fenster = Application->Forms().front();
+    TForm* fenster = Dialoge().front();
     auto* label = new TLabel(fenster);
     label->setText(QStringLiteral("Ein ziemlich langer Text"));
     label->setGeometry(10, 10, 40, 13);

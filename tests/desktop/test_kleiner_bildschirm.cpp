@@ -25,7 +25,7 @@ using KleinerBildschirm = ProgrammTest;
 
 TForm* FensterNamens(const QString& name)
 {
-    for (TForm* f : Application->Forms())
+    for (TForm* f : Dialoge())
         if (f->objectName() == name) return f;
     ADD_FAILURE() << "no window " << name.toStdString();
     return nullptr;
@@ -128,7 +128,7 @@ TEST_F(KleinerBildschirm, a_window_that_fits_keeps_its_designed_size)
 {
     const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
     int passend = 0;
-    for (TForm* fenster : Application->Forms()) {
+    for (TForm* fenster : Dialoge()) {
         const QSize entworfen = fenster->DesignSize();
         if (entworfen.width() > frei.width() || entworfen.height() > frei.height()) continue;
         ++passend;
@@ -164,7 +164,7 @@ std::vector<QWidget*> Tabweg(const TForm* fenster)
 // focus and its tab order.
 TEST_F(KleinerBildschirm, a_window_made_smaller_scrolls_and_keeps_its_places_focus_and_tab_order)
 {
-    for (TForm* fenster : Application->Forms()) {
+    for (TForm* fenster : Dialoge()) {
         SCOPED_TRACE(fenster->objectName().toStdString());
         fenster->show();
         QApplication::processEvents();

@@ -1,7 +1,7 @@
 // What a window defers or builds more cheaply must look and behave the same:
 // drop-down boxes against a combo box made editable the usual way, labels
 // fitted before anything of them is drawn.
-#include "platform/Forms.h"
+#include "Forms.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 
 class Aufbaufenster final : public TForm {
 public:
-    explicit Aufbaufenster(TApplication* owner) : TForm(owner)
+    Aufbaufenster()
     {
         resize(300, 200);
         // First in the tab order, so the first focus lands here and neither
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(Aufbau, a_drop_down_box_is_an_editable_combo_box_without_completer_as_made_the_usual_way)
 {
-    auto* f = new Aufbaufenster(anwendung.get());
+    auto* f = new Aufbaufenster();
     f->show();
     QApplication::processEvents();
     TComboBox* box = f->combo;
@@ -111,7 +111,7 @@ TEST_F(Aufbau, a_drop_down_box_is_an_editable_combo_box_without_completer_as_mad
 
 TEST_F(Aufbau, labels_are_fitted_to_their_text_before_they_are_first_drawn)
 {
-    auto* f = new Aufbaufenster(anwendung.get());
+    auto* f = new Aufbaufenster();
     ErsteMalung erste;
     f->label->installEventFilter(&erste);
     f->show();

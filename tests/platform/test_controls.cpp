@@ -1,4 +1,4 @@
-#include "platform/Forms.h"
+#include "Forms.h"
 #include "support/ModalHelper.h"
 
 #include <QAccessible>
@@ -14,7 +14,7 @@ namespace {
 // A window built in code with one control of each kind.
 class Probefenster final : public TForm {
 public:
-    explicit Probefenster(TApplication* owner, bool mitStandardknopf) : TForm(owner)
+    explicit Probefenster(bool mitStandardknopf)
     {
         resize(408, 334);
         edit = new TEdit(this);
@@ -80,7 +80,7 @@ protected:
     }
     Probefenster* Zeige(bool mitStandardknopf, bool mitFokusfeld = true)
     {
-        fenster = new Probefenster(anwendung.get(), mitStandardknopf);
+        fenster = new Probefenster(mitStandardknopf);
         if (!mitFokusfeld) fenster->setProperty("activeControl", QVariant());
         fenster->show();
         QApplication::processEvents();
@@ -439,15 +439,15 @@ TEST_F(Fensterschicht, a_window_naming_no_control_focuses_the_first_tab_stop_whe
     EXPECT_EQ(f->focusWidget(), f->anderer) << "only the first showing chooses";
 }
 
-// A plain window as the program's windows are made.
-class Leerfenster final : public TForm {
+// A plain window as the program's windows are made: from a layout.
+const rz::Formular Leer{[](QDialog* dialog) {
+    dialog->resize(300, 200);
+    dialog->setWindowTitle("Kickvista :: Leer");
+}};
+
+class Leerfenster final : public rz::Fenster {
 public:
-    explicit Leerfenster(TApplication* owner) : TForm(owner)
-    {
-        resize(300, 200);
-        setWindowTitle("Kickvista :: Leer");
-        ApplyDesign();
-    }
+    explicit Leerfenster(TApplication* owner) : rz::Fenster(owner, Leer) {}
 };
 
 TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their_captions)
@@ -456,22 +456,24 @@ TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their
     Leerfenster* rechner = nullptr;
     Application->CreateForm(haupt);
     Application->CreateForm(rechner);
-    EXPECT_EQ(haupt->parentWidget(), nullptr);
-    EXPECT_EQ(haupt->windowType(), Qt::Window);
-    EXPECT_EQ(rechner->parentWidget(), haupt);
-    EXPECT_TRUE(rechner->isWindow());
-    EXPECT_EQ(rechner->windowType(), Qt::Dialog);
-    EXPECT_TRUE(rechner->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(rechner->windowTitle(), "Kickvista :: Leer");
-    haupt->show();
-    rechner->show();
+    TForm* const hauptfenster = haupt->Form();
+    TForm* const rechnerfenster = rechner->Form();
+    EXPECT_EQ(hauptfenster->parentWidget(), nullptr);
+    EXPECT_EQ(hauptfenster->windowType(), Qt::Window);
+    EXPECT_EQ(rechnerfenster->parentWidget(), hauptfenster);
+    EXPECT_TRUE(rechnerfenster->isWindow());
+    EXPECT_EQ(rechnerfenster->windowType(), Qt::Dialog);
+    EXPECT_TRUE(rechnerfenster->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(rechnerfenster->windowTitle(), "Kickvista :: Leer");
+    hauptfenster->show();
+    rechnerfenster->show();
     QApplication::processEvents();
-    ASSERT_NE(rechner->windowHandle(), nullptr);
-    EXPECT_EQ(rechner->windowHandle()->transientParent(), haupt->windowHandle());
+    ASSERT_NE(rechnerfenster->windowHandle(), nullptr);
+    EXPECT_EQ(rechnerfenster->windowHandle()->transientParent(), hauptfenster->windowHandle());
     // A box belongs to the active window, else to the main window.
-    rechner->hide();
-    haupt->hide();
-    haupt->setObjectName("Haupt");
+    rechnerfenster->hide();
+    hauptfenster->hide();
+    hauptfenster->setObjectName("Haupt");
     BeimZeigenEinerBox eigner([] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QMessageBox*>(w) != nullptr)

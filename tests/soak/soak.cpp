@@ -206,7 +206,7 @@ protected:
     {
         if (event->type() != QEvent::Show) return false;
         if (auto* form = qobject_cast<TForm*>(objekt);
-            form != nullptr && *fenster_ != nullptr && form != *fenster_ && form != Application->MainForm()) {
+            form != nullptr && *fenster_ != nullptr && form != *fenster_ && form != Application->MainForm()->Form()) {
             ++geoeffnet;
             SchliesseWennModal(form);
             return false;
@@ -411,7 +411,7 @@ protected:
     // is clicked once, and the window that comes up is closed again.
     void FindeMenueknoepfe()
     {
-        TForm* haupt = Application->MainForm();
+        TForm* haupt = Application->MainForm()->Form();
         for (TButton* knopf : haupt->findChildren<TButton*>()) {
             if (knopf->text() == QStringLiteral("Beenden") || !knopf->isVisible() || !knopf->isEnabled()) continue;
             TForm* geoeffnet = nullptr;
@@ -617,12 +617,12 @@ protected:
         const TSpielpraxisZustand& s = Spielpraxis->Zustand;
         if (s.spielpraxis < 0 || s.spielpraxis > 100)
             Fehler(QStringLiteral("match practice %1 outside 0..100").arg(s.spielpraxis));
-        auto* schritt = Spielpraxis->findChild<QWidget*>(QStringLiteral("Button2"));
-        if (schritt != nullptr && schritt->isVisibleTo(Spielpraxis)) {
+        auto* schritt = Spielpraxis->Form()->findChild<QWidget*>(QStringLiteral("Button2"));
+        if (schritt != nullptr && schritt->isVisibleTo(Spielpraxis->Form())) {
             if (s.zielZat < 1 || s.zielZat > 70 || s.aktuellerZat < 1 || s.aktuellerZat > s.zielZat)
                 Fehler(QStringLiteral("match practice at ZAT %1 of target %2").arg(s.aktuellerZat).arg(s.zielZat));
-            const QString zat = Spielpraxis->findChild<QLabel*>(QStringLiteral("Label5"))->text();
-            const QString prozent = Spielpraxis->findChild<QLabel*>(QStringLiteral("Label8"))->text();
+            const QString zat = Spielpraxis->Form()->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+            const QString prozent = Spielpraxis->Form()->findChild<QLabel*>(QStringLiteral("Label8"))->text();
             if (zat != QString::number(s.aktuellerZat) || prozent != QString::number(s.spielpraxis))
                 Fehler(QStringLiteral("match practice shows ZAT %1 and %2 %, holds %3 and %4")
                            .arg(zat, prozent)
@@ -630,7 +630,7 @@ protected:
                            .arg(s.spielpraxis));
             int gewaehlt = 0;
             for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
-                gewaehlt += Spielpraxis->findChild<QAbstractButton*>(QLatin1String(name))->isChecked() ? 1 : 0;
+                gewaehlt += Spielpraxis->Form()->findChild<QAbstractButton*>(QLatin1String(name))->isChecked() ? 1 : 0;
             if (gewaehlt != 1) Fehler(QStringLiteral("match practice has %1 kinds of match selected").arg(gewaehlt));
         } else if (s.aktuellerZat != 1 || s.spielpraxis != 100) {
             Fehler(QStringLiteral("match practice entry mode holds ZAT %1 and %2 %")
@@ -648,7 +648,7 @@ protected:
                        .arg(t.trainerSkill)
                        .arg(t.alter)
                        .arg(t.skill));
-        const QString chance = Training->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
+        const QString chance = Training->Form()->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
         static const QRegularExpression format(QStringLiteral("^\\d{1,2}\\.\\d\\d$"));
         if (!chance.isEmpty() &&
             (!format.match(chance).hasMatch() || chance.toDouble() < 9.34 || chance.toDouble() > 99.0))
@@ -665,11 +665,11 @@ protected:
                     .arg(w.vertrag)
                     .arg(w.tabellenplatz)
                     .arg(erfolg));
-        auto* liga = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGLigazugehorigkeit"));
-        auto* teams = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGTeamanzahl"));
-        auto* vertrag = Werbevertrag->findChild<TRadioGroup*>(QStringLiteral("RGWerbevertragswahl"));
-        auto* plaetze = Werbevertrag->findChild<TComboBox*>(QStringLiteral("CoBTabellenplatz"));
-        auto* erfolge = Werbevertrag->findChild<TComboBox*>(QStringLiteral("CoBErfolg"));
+        auto* liga = Werbevertrag->Form()->findChild<TRadioGroup*>(QStringLiteral("RGLigazugehorigkeit"));
+        auto* teams = Werbevertrag->Form()->findChild<TRadioGroup*>(QStringLiteral("RGTeamanzahl"));
+        auto* vertrag = Werbevertrag->Form()->findChild<TRadioGroup*>(QStringLiteral("RGWerbevertragswahl"));
+        auto* plaetze = Werbevertrag->Form()->findChild<TComboBox*>(QStringLiteral("CoBTabellenplatz"));
+        auto* erfolge = Werbevertrag->Form()->findChild<TComboBox*>(QStringLiteral("CoBErfolg"));
         if (liga->ItemIndex() != w.liga - 1 || vertrag->ItemIndex() != w.vertrag - 1 ||
             teams->Items().value(teams->ItemIndex()) != QString::number(w.teamanzahl) ||
             plaetze->count() != w.teamanzahl || erfolge->count() != (w.liga == 1 ? 5 : 3))
@@ -698,13 +698,14 @@ protected:
     void PruefeEingabemodus()
     {
         const auto sichtbar = [](const char* name) {
-            return Spielpraxis->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(Spielpraxis);
+            return Spielpraxis->Form()->findChild<QWidget*>(QLatin1String(name))->isVisibleTo(Spielpraxis->Form());
         };
         const bool eingabe = sichtbar("Label3") && sichtbar("Edit1") && sichtbar("Button1");
         const bool schritt = sichtbar("Label4") || sichtbar("Label5") || sichtbar("Label7") || sichtbar("Label8") ||
                              sichtbar("Label9") || sichtbar("RadioButton1") || sichtbar("RadioButton2") ||
                              sichtbar("RadioButton3") || sichtbar("Button2");
-        if (!eingabe || schritt || !Spielpraxis->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty() ||
+        if (!eingabe || schritt ||
+            !Spielpraxis->Form()->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().isEmpty() ||
             Spielpraxis->Zustand.aktuellerZat != 1 || Spielpraxis->Zustand.spielpraxis != 100)
             Fehler("match practice did not reopen in its entry mode");
     }
@@ -731,7 +732,7 @@ protected:
                 if (!unterschied.isEmpty())
                     Fehler(form->objectName() + " shows something else after reopening:\n  " + unterschied);
             }
-            if (form == Spielpraxis) PruefeEingabemodus();
+            if (form == Spielpraxis->Form()) PruefeEingabemodus();
             for (int i = 0; i < laenge && aktionen_ < ziel_ && !fehler_; ++i) {
                 Aktion(form);
                 QApplication::processEvents();
@@ -744,7 +745,7 @@ protected:
             Protokolliere("close");
             form->close();
             geschlossen_[form] = Momentaufnahme(form);
-            if (form != Spielpraxis) {
+            if (form != Spielpraxis->Form()) {
                 const QString unterschied = ErsterUnterschied(vorDemSchliessen, geschlossen_[form]);
                 if (!unterschied.isEmpty()) Fehler(form->objectName() + " changed when closed:\n  " + unterschied);
             }
@@ -791,12 +792,12 @@ protected:
 
 TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
 {
-    Application->MainForm()->show();
+    Application->MainForm()->Form()->show();
     QApplication::processEvents();
     FindeMenueknoepfe();
     // Every window but the main menu opens from it, except the comparison,
     // which the advertising window opens.
-    ASSERT_EQ(menue_.size(), Application->Forms().size() - 2) << "not every window opens from the main menu";
+    ASSERT_EQ(menue_.size(), Dialoge().size() - 2) << "not every window opens from the main menu";
     std::vector<std::pair<TForm*, TButton*>> fenster(menue_.begin(), menue_.end());
     std::sort(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) {
         return a.first->objectName() < b.first->objectName();  // a fixed order for the seed
@@ -814,7 +815,7 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
     std::printf("  actions per window:");
     for (const auto& [name, anzahl] : jeFenster_) std::printf(" %s %ld", qPrintable(name), anzahl);
     std::printf("\n");
-    Application->MainForm()->hide();
+    Application->MainForm()->Form()->hide();
 }
 
 }  // namespace

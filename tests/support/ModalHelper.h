@@ -2,7 +2,7 @@
 
 // Driving windows as a user would, without hanging on a modal box.
 
-#include "platform/Forms.h"
+#include "Forms.h"
 
 #include <QMessageBox>
 #include <QString>

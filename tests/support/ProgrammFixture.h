@@ -3,9 +3,9 @@
 // A fresh set of the program's ten windows per test, built by the same start
 // code the program runs.
 
+#include "Forms.h"
 #include "app/Start.h"
 #include "platform/Conversions.h"
-#include "platform/Forms.h"
 #include "support/ModalHelper.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@ protected:
     {
         anwendung_ = std::make_unique<TApplication>();
         Application->Initialize();
-        Application->SetTitle(QStringLiteral("RI-Razave"));
+        Application->SetTitle("RI-Razave");
         FormatSettings.DecimalSeparator = ".";
         ErzeugeFenster();
     }
@@ -58,8 +58,8 @@ class FensterTest : public ProgrammTest {
 protected:
     void Oeffne(const QString& name)
     {
-        for (TForm* f : Application->Forms())
-            if (f->objectName() == name) fenster = f;
+        for (rz::Fenster* f : Application->Forms())
+            if (f->Form()->objectName() == name) fenster = f->Form();
         ASSERT_NE(fenster, nullptr) << "no window " << name.toStdString();
         fenster->show();
         QApplication::processEvents();

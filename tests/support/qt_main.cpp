@@ -1,6 +1,6 @@
 // Test entry for suites that show real windows: offscreen unless a display is
 // asked for explicitly.
-#include "platform/Forms.h"
+#include "Forms.h"
 
 #include <gtest/gtest.h>
 

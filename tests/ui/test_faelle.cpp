@@ -101,7 +101,7 @@ protected:
 
     static TForm* Fenster(const QString& name)
     {
-        for (TForm* f : Application->Forms())
+        for (TForm* f : Dialoge())
             if (f->objectName() == name) return f;
         ADD_FAILURE() << "no window " << name.toStdString();
         return nullptr;

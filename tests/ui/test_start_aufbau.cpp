@@ -13,7 +13,7 @@ using StartAufbau = ProgrammTest;
 TEST_F(StartAufbau, every_window_shows_its_labels_fitted_at_its_first_showing)
 {
     int gemessen = 0;
-    for (TForm* fenster : Application->Forms()) {
+    for (TForm* fenster : Dialoge()) {
         fenster->show();
         QApplication::processEvents();
         for (TLabel* label : fenster->findChildren<TLabel*>()) {

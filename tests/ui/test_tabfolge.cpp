@@ -64,8 +64,8 @@ TEST_F(Tabfolge, every_window_starts_at_its_first_control_and_follows_the_tab_or
           "CoBTabellenplatz", "CoBErfolg", "BAuswertung", "BVergleich"}},
         {"Vertragsvergleich", {"TabVergleich"}},
     };
-    ASSERT_EQ(Application->Forms().size(), erwartet.size());
-    for (TForm* fenster : Application->Forms()) {
+    ASSERT_EQ(Dialoge().size(), erwartet.size());
+    for (TForm* fenster : Dialoge()) {
         SCOPED_TRACE(fenster->objectName().toStdString());
         EXPECT_EQ(Tabstopps(fenster), erwartet.at(fenster->objectName()));
     }
@@ -73,55 +73,55 @@ TEST_F(Tabfolge, every_window_starts_at_its_first_control_and_follows_the_tab_or
 
 TEST_F(Tabfolge, the_radio_groups_enter_on_their_checked_item)
 {
-    auto* liga = Element<TRadioGroup>(Werbevertrag, "RGLigazugehorigkeit");
-    auto* auslastung = Element<TRadioGroup>(Werbevertrag, "RGStadionauslastung");
+    auto* liga = Element<TRadioGroup>(Werbevertrag->Form(), "RGLigazugehorigkeit");
+    auto* auslastung = Element<TRadioGroup>(Werbevertrag->Form(), "RGStadionauslastung");
     liga->SetItemIndex(2);
     auslastung->SetItemIndex(1);
-    Werbevertrag->show();
+    Werbevertrag->Form()->show();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), liga->Button(2));
-    Element<TEdit>(Werbevertrag, "EStadiongroesse")->setFocus();
+    Element<TEdit>(Werbevertrag->Form(), "EStadiongroesse")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), auslastung->Button(1));
-    Werbevertrag->hide();
+    Werbevertrag->Form()->hide();
 
     // The match-practice choices in the stepping mode: one stop, then the button.
-    Spielpraxis->show();
+    Spielpraxis->Form()->show();
     QApplication::processEvents();
-    Element<TEdit>(Spielpraxis, "Edit1")->setText("5");
-    Klicke(Element<TButton>(Spielpraxis, "Button1"));
-    Klicke(Element<TRadioButton>(Spielpraxis, "RadioButton3"));
-    Element<TButton>(Spielpraxis, "Button2")->setFocus();
+    Element<TEdit>(Spielpraxis->Form(), "Edit1")->setText("5");
+    Klicke(Element<TButton>(Spielpraxis->Form(), "Button1"));
+    Klicke(Element<TRadioButton>(Spielpraxis->Form(), "RadioButton3"));
+    Element<TButton>(Spielpraxis->Form(), "Button2")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "RadioButton3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button2");
-    Spielpraxis->close();
+    Spielpraxis->Form()->close();
 }
 
 TEST_F(Tabfolge, enter_and_space_in_the_fresh_main_menu_open_the_nmr_window)
 {
-    Hauptprogramm->show();
+    Hauptprogramm->Form()->show();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), Element<TButton>(Hauptprogramm, "Button1"));
+    ASSERT_EQ(QApplication::focusWidget(), Element<TButton>(Hauptprogramm->Form(), "Button1"));
     for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
         SCOPED_TRACE(taste == Qt::Key_Return ? "Enter" : "Space");
         bool geoeffnet = false;
         QTimer waechter;
         waechter.setInterval(5);
         QObject::connect(&waechter, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() != NMR_Strafe) return;
+            if (QApplication::activeModalWidget() != NMR_Strafe->Form()) return;
             geoeffnet = true;
-            NMR_Strafe->close();
+            NMR_Strafe->Form()->close();
         });
         waechter.start();
         QApplication::processEvents();
-        ASSERT_EQ(Hauptprogramm->focusWidget(), Element<TButton>(Hauptprogramm, "Button1"));
-        QTest::keyClick(Hauptprogramm->focusWidget(), taste);
+        ASSERT_EQ(Hauptprogramm->Form()->focusWidget(), Element<TButton>(Hauptprogramm->Form(), "Button1"));
+        QTest::keyClick(Hauptprogramm->Form()->focusWidget(), taste);
         waechter.stop();
         EXPECT_TRUE(geoeffnet);
     }
-    Hauptprogramm->hide();
+    Hauptprogramm->Form()->hide();
 }
 
 }  // namespace

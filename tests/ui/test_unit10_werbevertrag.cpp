@@ -21,19 +21,19 @@ protected:
     {
         ProgrammTest::SetUp();
         FormatSettings.DecimalSeparator = ",";
-        Werbevertrag->show();
+        Werbevertrag->Form()->show();
         QApplication::processEvents();
-        liga = Element<TRadioGroup>(Werbevertrag, "RGLigazugehorigkeit");
-        teams = Element<TRadioGroup>(Werbevertrag, "RGTeamanzahl");
-        vertrag = Element<TRadioGroup>(Werbevertrag, "RGWerbevertragswahl");
-        auslastung = Element<TRadioGroup>(Werbevertrag, "RGStadionauslastung");
-        platz = Element<TComboBox>(Werbevertrag, "CoBTabellenplatz");
-        erfolg = Element<TComboBox>(Werbevertrag, "CoBErfolg");
-        knopf = Element<TButton>(Werbevertrag, "BAuswertung");
+        liga = Element<TRadioGroup>(Werbevertrag->Form(), "RGLigazugehorigkeit");
+        teams = Element<TRadioGroup>(Werbevertrag->Form(), "RGTeamanzahl");
+        vertrag = Element<TRadioGroup>(Werbevertrag->Form(), "RGWerbevertragswahl");
+        auslastung = Element<TRadioGroup>(Werbevertrag->Form(), "RGStadionauslastung");
+        platz = Element<TComboBox>(Werbevertrag->Form(), "CoBTabellenplatz");
+        erfolg = Element<TComboBox>(Werbevertrag->Form(), "CoBErfolg");
+        knopf = Element<TButton>(Werbevertrag->Form(), "BAuswertung");
     }
     void TearDown() override
     {
-        Werbevertrag->close();
+        Werbevertrag->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -45,14 +45,14 @@ protected:
 
     void Setze(const char* feld, const QString& text) const
     {
-        auto* edit = Element<TEdit>(Werbevertrag, feld);
+        auto* edit = Element<TEdit>(Werbevertrag->Form(), feld);
         Leere(edit);
         Tippe(edit, text);
     }
 
     void Kreuze(const char* name, bool an) const
     {
-        auto* box = Element<TCheckBox>(Werbevertrag, name);
+        auto* box = Element<TCheckBox>(Werbevertrag->Form(), name);
         if (box->isChecked() != an) Klicke(box);
     }
 
@@ -68,7 +68,7 @@ protected:
         Texte texte;
         for (const char* name : {"LErfolgsp", "LGrundp", "LTorschutzenp", "LVorlagenp", "LFairTeamp", "LPunktep",
                                  "LTorep", "LAuslastungsp", "LGesamtp"})
-            texte.push_back(Element<TLabel>(Werbevertrag, name)->text().toStdString());
+            texte.push_back(Element<TLabel>(Werbevertrag->Form(), name)->text().toStdString());
         return texte;
     }
 
@@ -277,7 +277,7 @@ TEST_F(WerbevertragFenster, a_field_that_does_not_convert_stops_after_storing_th
 
     Setze("EHeimpunkte", "11");
     Setze("EHeimtore", "22");
-    Leere(Element<TEdit>(Werbevertrag, "EAuspunkte"));
+    Leere(Element<TEdit>(Werbevertrag->Form(), "EAuspunkte"));
     Setze("EAustore", "33");
     const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
     ASSERT_EQ(boxen.size(), 1u);
@@ -309,7 +309,7 @@ TEST_F(WerbevertragFenster, typing_into_the_position_box_shows_no_box_and_marks_
 
 TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_default)
 {
-    auto* feld = Element<TEdit>(Werbevertrag, "EStadiongroesse");
+    auto* feld = Element<TEdit>(Werbevertrag->Form(), "EStadiongroesse");
     feld->setFocus();
     const auto boxen = AnswerBoxes([&] { DrueckeTaste(feld, Qt::Key_Return); });
     EXPECT_TRUE(boxen.empty());
@@ -346,8 +346,8 @@ TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_ar
 
 TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
 {
-    Werbevertrag->close();
-    WhileModal(Werbevertrag, [&] {
+    Werbevertrag->Form()->close();
+    WhileModal(Werbevertrag->Form(), [&] {
         Waehle(liga, 2);
         ::Waehle(erfolg, 0);
         Auswerten();
@@ -355,7 +355,7 @@ TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
     const Texte nachher = Ergebnisse();
     EXPECT_EQ(nachher[0], "0") << "no position picked yet";
     EXPECT_EQ(nachher[1], "1700000");
-    WhileModal(Werbevertrag, [&] {
+    WhileModal(Werbevertrag->Form(), [&] {
         EXPECT_EQ(Ergebnisse(), nachher);
         EXPECT_EQ(liga->ItemIndex(), 2);
         EXPECT_EQ(erfolg->Text(), "Meister");
@@ -366,8 +366,8 @@ TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
 
 TEST_F(WerbevertragFenster, the_premium_frame_runs_through_its_title_clear_of_the_first_check_box)
 {
-    auto* gruppe = Element<TGroupBox>(Werbevertrag, "GBSonderpramien");
-    auto* erster = Element<TCheckBox>(Werbevertrag, "CBFairTeam");
+    auto* gruppe = Element<TGroupBox>(Werbevertrag->Form(), "GBSonderpramien");
+    auto* erster = Element<TCheckBox>(Werbevertrag->Form(), "CBFairTeam");
     const QColor grund(0, 0, 0x80);
     QImage bild(gruppe->size(), QImage::Format_RGB32);
     bild.fill(grund);
@@ -394,8 +394,8 @@ struct Vergleich {
 Vergleich LiesVergleich()
 {
     Vergleich v;
-    auto* tabelle = Vertragsvergleich->findChild<TTabelle*>(QStringLiteral("TabVergleich"));
-    v.offen = Vertragsvergleich->isVisible();
+    auto* tabelle = Vertragsvergleich->Form()->findChild<TTabelle*>(QStringLiteral("TabVergleich"));
+    v.offen = Vertragsvergleich->Form()->isVisible();
     for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte)
         v.spaltenkoepfe.push_back(tabelle->horizontalHeaderItem(spalte)->text().toStdString());
     for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
@@ -419,7 +419,7 @@ protected:
     {
         Vergleich gelesen;
         WhenModal(
-            Vertragsvergleich, [&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); },
+            Vertragsvergleich->Form(), [&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); },
             [&] { gelesen = LiesVergleich(); });
         return gelesen;
     }
@@ -461,7 +461,7 @@ TEST_F(VergleichFenster, each_column_is_what_the_evaluation_shows_for_that_contr
     Texte beschriftungen;
     for (const char* name : {"LErfolgspramie", "LGrundpramie", "LTorschutzenpramie", "LVorlagenpramie",
                              "LFairTeampramie", "LPunktepramie", "LTorepramie", "LStadionauslastungspramie", "LGesamt"})
-        beschriftungen.push_back(Element<TLabel>(Werbevertrag, name)->text().toStdString());
+        beschriftungen.push_back(Element<TLabel>(Werbevertrag->Form(), name)->text().toStdString());
     beschriftungen.push_back("Empfehlung");
     EXPECT_EQ(v.zeilenkoepfe, beschriftungen);
     ASSERT_EQ(v.zeilen.size(), 10u);
@@ -498,20 +498,20 @@ TEST_F(VergleichFenster, a_bad_entry_stops_the_comparison_before_the_table_chang
     const std::vector<Texte> tabelle = Vergleiche().zeilen;
 
     Setze("EAustore", "2x");
-    auto boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); });
+    auto boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); });
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "'2x' ist kein gültiger Integerwert.");
-    EXPECT_FALSE(Vertragsvergleich->isVisible());
+    EXPECT_FALSE(Vertragsvergleich->Form()->isVisible());
     EXPECT_EQ(LiesVergleich().zeilen, tabelle);
-    EXPECT_EQ(Werbevertrag->focusWidget(), Element<TEdit>(Werbevertrag, "EAustore"));
+    EXPECT_EQ(Werbevertrag->Form()->focusWidget(), Element<TEdit>(Werbevertrag->Form(), "EAustore"));
 
     Setze("EAustore", "25");
     Leere(erfolg);
-    boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag, "BVergleich")); });
+    boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); });
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus der "
                              "Liste.");
-    EXPECT_FALSE(Vertragsvergleich->isVisible());
+    EXPECT_FALSE(Vertragsvergleich->Form()->isVisible());
     EXPECT_EQ(LiesVergleich().zeilen, tabelle);
 }
 

@@ -33,7 +33,7 @@ TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
         {"Werbevertrag", "Kickvista :: Werbevertrag"},
         {"Vertragsvergleich", "Kickvista :: Vertragsvergleich"},
     };
-    const auto& fenster = Application->Forms();
+    const auto& fenster = Dialoge();
     ASSERT_EQ(fenster.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         EXPECT_EQ(fenster[i]->objectName(), erwartet[i].first);
@@ -46,12 +46,12 @@ TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
 
 TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_again_after)
 {
-    const std::vector<std::pair<const char*, TForm*>> knoepfe = {
+    const std::vector<std::pair<const char*, rz::Fenster*>> knoepfe = {
         {"Button1", NMR_Strafe}, {"Button2", Physiotherapie},  {"Button3", Eingespieltheit},
         {"Button4", Erfahrung},  {"Button5", Spielpraxis},     {"Button7", info},
         {"Button8", Training},   {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
     };
-    Hauptprogramm->show();
+    Hauptprogramm->Form()->show();
     QApplication::processEvents();
     for (const auto& [name, fenster] : knoepfe) {
         SCOPED_TRACE(name);
@@ -59,33 +59,34 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
         bool menueGesperrt = false;
         QTimer::singleShot(0, [&] {
             offen = qobject_cast<TForm*>(QApplication::activeModalWidget());
-            menueGesperrt = QApplication::activeModalWidget() != Hauptprogramm && offen != nullptr && offen->isModal();
+            menueGesperrt =
+                QApplication::activeModalWidget() != Hauptprogramm->Form() && offen != nullptr && offen->isModal();
             if (offen != nullptr) offen->close();
         });
-        Klicke(Element<TButton>(Hauptprogramm, name));
-        EXPECT_EQ(offen, fenster);
+        Klicke(Element<TButton>(Hauptprogramm->Form(), name));
+        EXPECT_EQ(offen, fenster->Form());
         EXPECT_TRUE(menueGesperrt);
-        EXPECT_FALSE(fenster->isVisible());
+        EXPECT_FALSE(fenster->Form()->isVisible());
     }
 }
 
 TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 {
-    Hauptprogramm->show();
+    Hauptprogramm->Form()->show();
     QApplication::processEvents();
     bool trainingGeoeffnet = false;
-    WhileModal(NMR_Strafe, [&] {
+    WhileModal(NMR_Strafe->Form(), [&] {
         // Should the click get through, the watchdog closes the second window.
         QTimer::singleShot(100, [&] {
-            if (Training->isVisible()) {
+            if (Training->Form()->isVisible()) {
                 trainingGeoeffnet = true;
-                Training->close();
+                Training->Form()->close();
             }
         });
         // Through the window system, as a real click arrives, so modality applies.
-        auto* knopf = Element<TButton>(Hauptprogramm, "Button8");
-        QTest::mouseClick(Hauptprogramm->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                          knopf->mapTo(Hauptprogramm, knopf->rect().center()));
+        auto* knopf = Element<TButton>(Hauptprogramm->Form(), "Button8");
+        QTest::mouseClick(Hauptprogramm->Form()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          knopf->mapTo(Hauptprogramm->Form(), knopf->rect().center()));
         QTest::qWait(150);
     });
     EXPECT_FALSE(trainingGeoeffnet);
@@ -93,18 +94,18 @@ TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 
 TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 {
-    Hauptprogramm->show();
-    WhileModal(NMR_Strafe, [] {
-        auto* edit = NMR_Strafe->findChild<TEdit*>("Edit1");
+    Hauptprogramm->Form()->show();
+    WhileModal(NMR_Strafe->Form(), [] {
+        auto* edit = NMR_Strafe->Form()->findChild<TEdit*>("Edit1");
         Leere(edit);
         Tippe(edit, "123");
         DrueckeTaste(edit, Qt::Key_Return);
     });
     QString text;
     QString betrag;
-    WhileModal(NMR_Strafe, [&] {
-        text = NMR_Strafe->findChild<TEdit*>("Edit1")->text();
-        betrag = NMR_Strafe->findChild<TLabel*>("Label20")->text();
+    WhileModal(NMR_Strafe->Form(), [&] {
+        text = NMR_Strafe->Form()->findChild<TEdit*>("Edit1")->text();
+        betrag = NMR_Strafe->Form()->findChild<TLabel*>("Label20")->text();
     });
     EXPECT_EQ(text, "123");
     EXPECT_EQ(betrag, "984");
@@ -113,32 +114,32 @@ TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 TEST_F(Hauptmenue, a_window_is_centred_at_first_and_reappears_where_it_was_moved)
 {
     QPoint erst;
-    WhileModal(info, [&] {
-        erst = info->pos();
-        info->move(erst + QPoint(37, 21));
+    WhileModal(info->Form(), [&] {
+        erst = info->Form()->pos();
+        info->Form()->move(erst + QPoint(37, 21));
     });
     QPoint danach;
-    WhileModal(info, [&] { danach = info->pos(); });
+    WhileModal(info->Form(), [&] { danach = info->Form()->pos(); });
     EXPECT_EQ(danach, erst + QPoint(37, 21));
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->DesignSize().width()) / 2));
+    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->Form()->DesignSize().width()) / 2));
 }
 
 TEST_F(Hauptmenue, the_menu_has_its_layout_fonts_tab_order_and_no_maximise_button)
 {
-    EXPECT_EQ(Element<TButton>(Hauptprogramm, "Button10")->geometry(), QRect(120, 104, 105, 25));
-    EXPECT_EQ(Element<TButton>(Hauptprogramm, "Button6")->geometry(), QRect(120, 264, 217, 25));
-    EXPECT_EQ(Element<TButton>(Hauptprogramm, "Button7")->geometry(), QRect(440, 64, 25, 25));
-    auto* kopf = Element<TLabel>(Hauptprogramm, "Label1");
+    EXPECT_EQ(Element<TButton>(Hauptprogramm->Form(), "Button10")->geometry(), QRect(120, 104, 105, 25));
+    EXPECT_EQ(Element<TButton>(Hauptprogramm->Form(), "Button6")->geometry(), QRect(120, 264, 217, 25));
+    EXPECT_EQ(Element<TButton>(Hauptprogramm->Form(), "Button7")->geometry(), QRect(440, 64, 25, 25));
+    auto* kopf = Element<TLabel>(Hauptprogramm->Form(), "Label1");
     EXPECT_EQ(kopf->text(), "Hauptmenü:");
     EXPECT_TRUE(kopf->font().bold());
     EXPECT_EQ(kopf->palette().color(QPalette::WindowText), QColor(Qt::white));
-    EXPECT_FALSE(Hauptprogramm->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(Hauptprogramm->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(NMR_Strafe->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(Hauptprogramm->palette().color(QPalette::Window), QColor(0, 0, 0x80));
+    EXPECT_FALSE(Hauptprogramm->Form()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(Hauptprogramm->Form()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(NMR_Strafe->Form()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Hauptprogramm->Form()->palette().color(QPalette::Window), QColor(0, 0, 0x80));
 
-    QWidget* w = Element<TButton>(Hauptprogramm, "Button1");
+    QWidget* w = Element<TButton>(Hauptprogramm->Form(), "Button1");
     QStringList reihenfolge;
     for (int i = 0; i < 10; ++i) {
         reihenfolge << w->objectName();
@@ -148,20 +149,20 @@ TEST_F(Hauptmenue, the_menu_has_its_layout_fonts_tab_order_and_no_maximise_butto
     EXPECT_EQ(reihenfolge, QStringList({"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7",
                                         "Button8", "Button9", "Button10"}));
 
-    auto* banner = Element<TImage>(Hauptprogramm, "Banner");
+    auto* banner = Element<TImage>(Hauptprogramm->Form(), "Banner");
     EXPECT_EQ(banner->pixmap().size(), QSize(468, 60));
     EXPECT_EQ(banner->geometry(), QRect(0, 0, 465, 65));
 }
 
 TEST_F(Hauptmenue, the_information_window_shows_its_version_underlined_in_aqua_and_its_own_icon)
 {
-    auto* version = Element<TLabel>(info, "Label2");
+    auto* version = Element<TLabel>(info->Form(), "Label2");
     EXPECT_EQ(version->text(), "Version: 0.11 Beta");
     EXPECT_TRUE(version->font().underline());
     EXPECT_EQ(version->palette().color(QPalette::WindowText), QColor(0, 0xFF, 0xFF));
-    EXPECT_FALSE(info->windowIcon().isNull());
-    EXPECT_NE(info->windowIcon().pixmap(32).toImage(), QApplication::windowIcon().pixmap(32).toImage());
-    EXPECT_EQ(Element<TImage>(info, "Autorfoto")->pixmap().size(), QSize(128, 127));
+    EXPECT_FALSE(info->Form()->windowIcon().isNull());
+    EXPECT_NE(info->Form()->windowIcon().pixmap(32).toImage(), QApplication::windowIcon().pixmap(32).toImage());
+    EXPECT_EQ(Element<TImage>(info->Form(), "Autorfoto")->pixmap().size(), QSize(128, 127));
 }
 
 }  // namespace

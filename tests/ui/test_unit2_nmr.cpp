@@ -11,14 +11,14 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        NMR_Strafe->show();
+        NMR_Strafe->Form()->show();
         QApplication::processEvents();
-        edit = Element<TEdit>(NMR_Strafe, "Edit1");
-        knopf = Element<TButton>(NMR_Strafe, "Button1");
+        edit = Element<TEdit>(NMR_Strafe->Form(), "Edit1");
+        knopf = Element<TButton>(NMR_Strafe->Form(), "Button1");
     }
     void TearDown() override
     {
-        NMR_Strafe->close();
+        NMR_Strafe->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -32,7 +32,7 @@ protected:
     {
         QStringList texte;
         for (int i = 12; i <= 21; ++i)
-            texte << NMR_Strafe->findChild<TLabel*>(QStringLiteral("Label%1").arg(i))->text();
+            texte << NMR_Strafe->Form()->findChild<TLabel*>(QStringLiteral("Label%1").arg(i))->text();
         return texte;
     }
 
@@ -129,7 +129,7 @@ TEST_F(NMRFenster, result_labels_widen_with_their_text_on_the_row_of_their_kind)
 {
     Eingabe("500000");
     Klicke(knopf);
-    auto* betrag = Element<TLabel>(NMR_Strafe, "Label20");
+    auto* betrag = Element<TLabel>(NMR_Strafe->Form(), "Label20");
     EXPECT_EQ(betrag->geometry().topLeft(), QPoint(184, 208));
     EXPECT_GE(betrag->width(), betrag->sizeHint().width());
     EXPECT_GT(betrag->width(), 30);
@@ -139,7 +139,7 @@ TEST_F(NMRFenster, escape_closes_nothing)
 {
     DrueckeTaste(edit, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_TRUE(NMR_Strafe->isVisible());
+    EXPECT_TRUE(NMR_Strafe->Form()->isVisible());
 }
 
 }  // namespace

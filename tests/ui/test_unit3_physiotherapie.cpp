@@ -17,15 +17,15 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        Physiotherapie->show();
+        Physiotherapie->Form()->show();
         QApplication::processEvents();
-        edit = Element<TEdit>(Physiotherapie, "Edit1");
-        knopf = Element<TButton>(Physiotherapie, "Button1");
-        ergebnis = Element<TLabel>(Physiotherapie, "Label6");
+        edit = Element<TEdit>(Physiotherapie->Form(), "Edit1");
+        knopf = Element<TButton>(Physiotherapie->Form(), "Button1");
+        ergebnis = Element<TLabel>(Physiotherapie->Form(), "Label6");
     }
     void TearDown() override
     {
-        Physiotherapie->close();
+        Physiotherapie->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -96,7 +96,7 @@ TEST_F(PhysioFenster, fitness_outside_0_to_99_shows_the_box_with_the_range_remar
         EXPECT_EQ(ergebnis->text(), fall.danach);
         EXPECT_EQ(edit->text(), fall.fitness);
         // The window's own focus: nothing reactivates it offscreen after the box.
-        EXPECT_EQ(Physiotherapie->focusWidget(), edit);
+        EXPECT_EQ(Physiotherapie->Form()->focusWidget(), edit);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(PhysioFenster, text_that_is_no_integer_shows_the_conversion_error_and_cha
     EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(ergebnis->text(), "35000");
     // The focus is back in the field, its text selected for the correction.
-    EXPECT_EQ(Physiotherapie->focusWidget(), edit);
+    EXPECT_EQ(Physiotherapie->Form()->focusWidget(), edit);
     EXPECT_EQ(edit->selectedText(), "7 5");
 }
 
@@ -133,7 +133,7 @@ TEST_F(PhysioFenster, the_rule_text_keeps_its_quotation_marks_and_blank_run)
     const QString erwartet = QStringLiteral("Laut Spielregel III,b,3 gilt:") + QString(78, QLatin1Char(' ')) +
                              QStringLiteral("Per Zugabgabe kann man maximal 4 Spieler unter den \"Einstellungen\" "
                                             "zum Physiotherapeut schicken.");
-    auto* regel = Element<TLabel>(Physiotherapie, "Label1");
+    auto* regel = Element<TLabel>(Physiotherapie->Form(), "Label1");
     EXPECT_EQ(regel->text().size(), 203);
     EXPECT_EQ(regel->text(), erwartet);
     EXPECT_EQ(regel->geometry(), QRect(8, 8, 505, 49));
@@ -181,7 +181,7 @@ std::vector<Tintenzeile> Zeilen(const QImage& bild)
 
 TEST_F(PhysioFenster, the_blank_run_pushes_the_second_rule_sentence_onto_the_next_line)
 {
-    auto* regel = Element<TLabel>(Physiotherapie, "Label1");
+    auto* regel = Element<TLabel>(Physiotherapie->Form(), "Label1");
     const std::vector<Tintenzeile> zeilen = Zeilen(regel->grab().toImage());
     ASSERT_EQ(zeilen.size(), 3u);
     const QFontMetrics masse = regel->fontMetrics();

@@ -13,17 +13,17 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        Eingespieltheit->show();
+        Eingespieltheit->Form()->show();
         QApplication::processEvents();
         for (int i = 0; i < 6; ++i)
-            felder[i] = Element<TEdit>(Eingespieltheit, QStringLiteral("Edit%1").arg(i + 1).toLatin1());
-        wert = Element<TEdit>(Eingespieltheit, "Edit7");
-        abzug = Element<TLabel>(Eingespieltheit, "Label13");
-        knopf = Element<TButton>(Eingespieltheit, "Button1");
+            felder[i] = Element<TEdit>(Eingespieltheit->Form(), QStringLiteral("Edit%1").arg(i + 1).toLatin1());
+        wert = Element<TEdit>(Eingespieltheit->Form(), "Edit7");
+        abzug = Element<TLabel>(Eingespieltheit->Form(), "Label13");
+        knopf = Element<TButton>(Eingespieltheit->Form(), "Button1");
     }
     void TearDown() override
     {
-        Eingespieltheit->close();
+        Eingespieltheit->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -150,12 +150,12 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
 
 TEST_F(EingespieltheitFenster, counts_and_results_stay_when_the_window_is_closed_and_opened_again)
 {
-    Eingespieltheit->close();
-    WhileModal(Eingespieltheit, [&] {
+    Eingespieltheit->Form()->close();
+    WhileModal(Eingespieltheit->Form(), [&] {
         SetzeAlle({"1", "2", "3", "4", "5", "6"});
         Klicke(knopf);
     });
-    WhileModal(Eingespieltheit, [&] {
+    WhileModal(Eingespieltheit->Form(), [&] {
         EXPECT_EQ(felder[5]->text(), "6");
         EXPECT_EQ(Ergebnis(), QStringList({"45", "2"}));
     });

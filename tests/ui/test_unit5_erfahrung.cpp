@@ -14,17 +14,17 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        Erfahrung->show();
+        Erfahrung->Form()->show();
         QApplication::processEvents();
         for (int i = 0; i < 5; ++i)
-            felder[i] = Element<TEdit>(Erfahrung, QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData());
-        knopf = Element<TButton>(Erfahrung, "Button1");
-        wert = Element<TLabel>(Erfahrung, "Label12");
-        fehlend = Element<TLabel>(Erfahrung, "Label14");
+            felder[i] = Element<TEdit>(Erfahrung->Form(), QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData());
+        knopf = Element<TButton>(Erfahrung->Form(), "Button1");
+        wert = Element<TLabel>(Erfahrung->Form(), "Label12");
+        fehlend = Element<TLabel>(Erfahrung->Form(), "Label14");
     }
     void TearDown() override
     {
-        Erfahrung->close();
+        Erfahrung->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -118,8 +118,8 @@ TEST_F(ErfahrungFenster, the_last_result_outlives_closing_and_reopening_the_wind
 {
     Eingabe({"10", "0", "10", "0", "0"});
     Klicke(knopf);
-    SchliesseFenster(Erfahrung);
-    Erfahrung->show();
+    SchliesseFenster(Erfahrung->Form());
+    Erfahrung->Form()->show();
     QApplication::processEvents();
     EXPECT_EQ(Ergebnis(), (QStringList{"11", "40"}));
     Leere(felder[0]);

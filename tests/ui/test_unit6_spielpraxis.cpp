@@ -12,19 +12,20 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        Spielpraxis->show();
+        Spielpraxis->Form()->show();
         QApplication::processEvents();
-        ziel = Element<TEdit>(Spielpraxis, "Edit1");
-        vorbereiten = Element<TButton>(Spielpraxis, "Button1");
-        durchfuehren = Element<TButton>(Spielpraxis, "Button2");
-        zat = Element<TLabel>(Spielpraxis, "Label5");
-        prozent = Element<TLabel>(Spielpraxis, "Label8");
+        ziel = Element<TEdit>(Spielpraxis->Form(), "Edit1");
+        vorbereiten = Element<TButton>(Spielpraxis->Form(), "Button1");
+        durchfuehren = Element<TButton>(Spielpraxis->Form(), "Button2");
+        zat = Element<TLabel>(Spielpraxis->Form(), "Label5");
+        prozent = Element<TLabel>(Spielpraxis->Form(), "Label8");
         for (int i = 0; i < 3; ++i)
-            radio[i] = Element<TRadioButton>(Spielpraxis, QStringLiteral("RadioButton%1").arg(i + 1).toLatin1());
+            radio[i] =
+                Element<TRadioButton>(Spielpraxis->Form(), QStringLiteral("RadioButton%1").arg(i + 1).toLatin1());
     }
     void TearDown() override
     {
-        Spielpraxis->close();
+        Spielpraxis->Form()->close();
         ProgrammTest::TearDown();
     }
 
@@ -50,13 +51,13 @@ protected:
     {
         for (const char* name : {"Label3", "Edit1", "Button1"}) {
             SCOPED_TRACE(name);
-            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isVisible());
-            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isEnabled());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis->Form(), name)->isVisible());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis->Form(), name)->isEnabled());
         }
         for (const char* name : {"Label4", "Label5", "Label7", "Label8", "Label9", "RadioButton1", "RadioButton2",
                                  "RadioButton3", "Button2"}) {
             SCOPED_TRACE(name);
-            EXPECT_FALSE(Element<QWidget>(Spielpraxis, name)->isVisible());
+            EXPECT_FALSE(Element<QWidget>(Spielpraxis->Form(), name)->isVisible());
         }
     }
     void ErwarteSchrittmodus()
@@ -64,12 +65,12 @@ protected:
         for (const char* name : {"Label4", "Label5", "Label7", "Label8", "Label9", "RadioButton1", "RadioButton2",
                                  "RadioButton3", "Button2"}) {
             SCOPED_TRACE(name);
-            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isVisible());
-            EXPECT_TRUE(Element<QWidget>(Spielpraxis, name)->isEnabled());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis->Form(), name)->isVisible());
+            EXPECT_TRUE(Element<QWidget>(Spielpraxis->Form(), name)->isEnabled());
         }
         for (const char* name : {"Label3", "Edit1", "Button1"}) {
             SCOPED_TRACE(name);
-            EXPECT_FALSE(Element<QWidget>(Spielpraxis, name)->isVisible());
+            EXPECT_FALSE(Element<QWidget>(Spielpraxis->Form(), name)->isVisible());
         }
     }
 
@@ -102,7 +103,7 @@ TEST_F(SpielpraxisFenster, target_1_prepares_a_fresh_season_and_one_step_finishe
 
     // The finished state computes nothing more, by click or by Enter.
     Schritt();
-    DrueckeTaste(Spielpraxis, Qt::Key_Return);
+    DrueckeTaste(Spielpraxis->Form(), Qt::Key_Return);
     EXPECT_EQ(prozent->text(), "99");
     EXPECT_EQ(durchfuehren->text(), "Fertig");
 }
@@ -186,8 +187,8 @@ TEST_F(SpielpraxisFenster, a_radio_button_cannot_be_deselected_by_clicking_it_ag
 
 TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_season_starts_at_zat_1_with_100)
 {
-    Spielpraxis->close();
-    WhileModal(Spielpraxis, [&] {
+    Spielpraxis->Form()->close();
+    WhileModal(Spielpraxis->Form(), [&] {
         Zielzat("10");
         Schritt(1);
         Schritt(0);
@@ -195,9 +196,9 @@ TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_se
         EXPECT_EQ(prozent->text(), "98");
         EXPECT_EQ(zat->text(), "4");
     });
-    EXPECT_FALSE(Spielpraxis->isVisible());
+    EXPECT_FALSE(Spielpraxis->Form()->isVisible());
 
-    WhileModal(Spielpraxis, [&] {
+    WhileModal(Spielpraxis->Form(), [&] {
         ErwarteEingabemodus();
         EXPECT_EQ(ziel->text(), "");
         EXPECT_EQ(Auswahl(), QList<bool>({false, false, false}));
@@ -212,7 +213,7 @@ TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_se
     });
 
     // Closed when finished, the button is ready for the next season again.
-    WhileModal(Spielpraxis, [&] {
+    WhileModal(Spielpraxis->Form(), [&] {
         ErwarteEingabemodus();
         Zielzat("1");
         EXPECT_EQ(durchfuehren->text(), "Berechnung durchführen");

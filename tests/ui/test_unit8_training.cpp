@@ -28,26 +28,26 @@ protected:
         std::memset(TrainingTabelle, 0, sizeof TrainingTabelle);
         ProgrammTest::SetUp();
         FormatSettings.DecimalSeparator = ",";
-        Training->show();
+        Training->Form()->show();
         QApplication::processEvents();
         Finde();
     }
     void TearDown() override
     {
-        Training->close();
+        Training->Form()->close();
         ProgrammTest::TearDown();
     }
 
     void Finde()
     {
-        trainer = Element<TComboBox>(Training, "ComboBox1");
-        alter = Element<TComboBox>(Training, "ComboBox2");
-        skill = Element<TComboBox>(Training, "ComboBox3");
-        chance = Element<TEdit>(Training, "Edit1");
-        meldung = Element<TLabel>(Training, "Label7");
-        knopf = Element<TButton>(Training, "Button1");
+        trainer = Element<TComboBox>(Training->Form(), "ComboBox1");
+        alter = Element<TComboBox>(Training->Form(), "ComboBox2");
+        skill = Element<TComboBox>(Training->Form(), "ComboBox3");
+        chance = Element<TEdit>(Training->Form(), "Edit1");
+        meldung = Element<TLabel>(Training->Form(), "Label7");
+        knopf = Element<TButton>(Training->Form(), "Button1");
         for (int i = 0; i < 4; ++i)
-            einsatz[i] = Element<TRadioButton>(Training, ("RadioButton" + std::to_string(i + 1)).c_str());
+            einsatz[i] = Element<TRadioButton>(Training->Form(), ("RadioButton" + std::to_string(i + 1)).c_str());
     }
 
     // Picks the three entries as a user would; radio 1..4 is clicked, 0 left alone.
@@ -207,15 +207,15 @@ TEST_F(TrainingFenster, enter_clicks_nothing)
 
 TEST_F(TrainingFenster, selections_results_and_state_stay_across_closing_and_reopening)
 {
-    Training->close();
-    WhileModal(Training, [&] {
+    Training->Form()->close();
+    WhileModal(Training->Form(), [&] {
         Konstellation(99, 18, 55, 2);
         Berechne();
     });
-    EXPECT_FALSE(Training->isVisible());
+    EXPECT_FALSE(Training->Form()->isVisible());
 
     QString gezeigt;
-    WhileModal(Training, [&] {
+    WhileModal(Training->Form(), [&] {
         EXPECT_EQ(trainer->SelectedText(), "99");
         EXPECT_EQ(alter->SelectedText(), "18");
         EXPECT_EQ(skill->SelectedText(), "55");

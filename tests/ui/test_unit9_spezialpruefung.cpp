@@ -14,22 +14,22 @@ protected:
     void SetUp() override
     {
         ProgrammTest::SetUp();
-        faehigkeit = Element<TComboBox>(Spezialpruefung, "ComboBox1");
-        wert1 = Element<TComboBox>(Spezialpruefung, "ComboBox2");
-        wert2 = Element<TComboBox>(Spezialpruefung, "ComboBox3");
-        wert3 = Element<TComboBox>(Spezialpruefung, "ComboBox4");
-        fertig = Element<TButton>(Spezialpruefung, "Button1");
-        satz = Element<TLabel>(Spezialpruefung, "Label5");
+        faehigkeit = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox1");
+        wert1 = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox2");
+        wert2 = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox3");
+        wert3 = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox4");
+        fertig = Element<TButton>(Spezialpruefung->Form(), "Button1");
+        satz = Element<TLabel>(Spezialpruefung->Form(), "Label5");
     }
     void TearDown() override
     {
-        Spezialpruefung->close();
+        Spezialpruefung->Form()->close();
         ProgrammTest::TearDown();
     }
 
     void Oeffne()
     {
-        Spezialpruefung->show();
+        Spezialpruefung->Form()->show();
         QApplication::processEvents();
     }
 
@@ -52,7 +52,7 @@ protected:
     {
         QStringList texte;
         for (const char* name : {"Label2", "Label3", "Label4"})
-            texte << Spezialpruefung->findChild<TLabel*>(name)->text();
+            texte << Spezialpruefung->Form()->findChild<TLabel*>(name)->text();
         return texte;
     }
 
@@ -113,7 +113,7 @@ TEST_F(SpezialpruefungFenster, enter_in_a_box_presses_no_button)
     DrueckeTaste(faehigkeit, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(satz->text(), "");
-    EXPECT_TRUE(Spezialpruefung->isVisible());
+    EXPECT_TRUE(Spezialpruefung->Form()->isVisible());
 }
 
 TEST_F(SpezialpruefungFenster, fertig_before_any_choice_rates_the_first_ability_with_zeros)
@@ -250,12 +250,12 @@ TEST_F(SpezialpruefungFenster, typing_a_lists_own_text_counts_as_picking_it)
 
 TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
 {
-    WhileModal(Spezialpruefung, [&] {
+    WhileModal(Spezialpruefung->Form(), [&] {
         WaehleText(faehigkeit, "Libero");
         WaehleWerte("70", "70", "70");
         Klicke(fertig);
     });
-    EXPECT_FALSE(Spezialpruefung->isVisible());
+    EXPECT_FALSE(Spezialpruefung->Form()->isVisible());
     const QString erst = satz->text();
     EXPECT_EQ(erst, QString::fromUtf8("Der Spieler könnte in Kürze ein Libero werden."));
 
@@ -263,7 +263,7 @@ TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
     QStringList fertigkeiten;
     QString gezeigt;
     QString wieder;
-    WhileModal(Spezialpruefung, [&] {
+    WhileModal(Spezialpruefung->Form(), [&] {
         for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->SelectedText();
         fertigkeiten = Fertigkeiten();
         gezeigt = satz->text();
@@ -286,7 +286,7 @@ TEST_F(SpezialpruefungFenster, labels_keep_their_corner_and_grow_with_their_text
     EXPECT_GE(satz->width(), satz->sizeHint().width());
     EXPECT_GT(satz->width(), 300);
     EXPECT_EQ(satz->wordWrap(), false);
-    auto* kurz = Element<TLabel>(Spezialpruefung, "Label2");
+    auto* kurz = Element<TLabel>(Spezialpruefung->Form(), "Label2");
     EXPECT_EQ(kurz->geometry().topLeft(), QPoint(14, 56));
     EXPECT_LT(kurz->width(), 172);
     EXPECT_GE(kurz->width(), kurz->sizeHint().width());

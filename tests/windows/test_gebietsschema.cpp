@@ -1,8 +1,8 @@
 // The decimal separator of a Windows program comes from the user's locale as
 // Windows reports it. `make test-windows` runs this under a German and an
 // English locale and names the separator each one must give.
+#include "Forms.h"
 #include "platform/Conversions.h"
-#include "platform/Forms.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #!/bin/sh
 # The page's tests in headless Chromium: axe-core and Lighthouse from the lock
-# file (web/package-lock.json), then every test of test_page.py.
-#   web/tests/run.sh build-web/ri-razave.html
+# file (tests/web/package-lock.json), then every test of test_page.py.
+#   tests/web/run.sh build-web/ri-razave.html
 set -eu
 seite=$(realpath "$1")
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")"
 # npm comes with Debian's nodejs-based npm package, unless a node of its own
 # already brings it (as Debian's npm then cannot be installed beside it).
 if ! command -v npm >/dev/null; then
@@ -15,4 +15,4 @@ if ! command -v npm >/dev/null; then
     apt-get install -y -qq --no-install-recommends npm >/dev/null
 fi
 [ -f node_modules/axe-core/axe.min.js ] && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
-RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v tests/test_page.py
+RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py

@@ -3,7 +3,7 @@
 asks no server for /favicon.ico, and the DOM side with the main menu's
 layout as the first script, which draws the menu before the program loads.
 
-    shell.py web/shell.html packaging/icons/ri-razave-48.png web/fenster.js vorab.js build-web/shell.html
+    shell.py platform/dom/shell.html packaging/icons/ri-razave-48.png platform/dom/fenster.js vorab.js build-web/app/shell.html
 """
 import base64
 import sys

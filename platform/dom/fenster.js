@@ -6,7 +6,7 @@
 // (vorab.js), then loads the program (the script "rz-programm"), whose
 // start-up gives the menu its handlers. A click meanwhile waits for them.
 
-// The module is embedded gzipped (web/packe.py): the browser unpacks it
+// The module is embedded gzipped (packe.py): the browser unpacks it
 // natively, then the runtime goes on as with a plain module.
 var Module = {
   instantiateWasm: function (imports, fertig) {
@@ -21,9 +21,14 @@ var Module = {
 
 var RZ = (function () {
   'use strict';
+  // The layouts' colour names. Two differ on purpose from the desktop's
+  // table (FarbeNachName in platform/qt/Forms.cpp, the layouts' exact
+  // colours): on the windows' navy ground, red #f00 reaches a contrast of only
+  // 4.0:1 and green #008000 3.1:1, below the 4.5:1 that the page's
+  // accessibility checks (axe, Lighthouse) ask of text; #ff4040 (4.6:1) and
+  // #00a000 (4.6:1) are the nearest that pass.
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
-  var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox', 'TTabelle'];
   var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
   var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
@@ -372,9 +377,10 @@ var RZ = (function () {
       f.dialog.addEventListener('click', frueh, true);
       requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
     },
+    // A control by its layout name, if it is of the kind `art` ('TEdit', ...).
     suche: function (nr, name, art) {
       var x = fenster[nr].el[name];
-      return x && x.k === ART[art] ? x.nummer : -1;
+      return x && x.k === art ? x.nummer : -1;
     },
     zeige: function (nr, haupt) {
       var f = errichte(fenster[nr]);
@@ -406,29 +412,31 @@ var RZ = (function () {
       if (x.k === 'TEdit' || x.k === 'TComboBox') x.feld.value = t; else x.dom.textContent = t;
       planePassen(x.f);
     },
+    // A control's state by name: sichtbar, aktiv, markiert, eintrag.
     wert: function (n, was) {
       var x = el[n];
       switch (was) {
-        case 0: return x.dom.hidden ? 0 : 1;
-        case 1: return x.dom.classList.contains('rz-aus') ? 0 : 1;
-        case 2: return x.feld && x.feld.checked ? 1 : 0;
-        case 3: return x.k === 'TComboBox' ? x.items.indexOf(x.feld.value) : x.index;
+        case 'sichtbar': return x.dom.hidden ? 0 : 1;
+        case 'aktiv': return x.dom.classList.contains('rz-aus') ? 0 : 1;
+        case 'markiert': return x.feld && x.feld.checked ? 1 : 0;
+        case 'eintrag': return x.k === 'TComboBox' ? x.items.indexOf(x.feld.value) : x.index;
       }
       return 0;
     },
+    // As wert, and fokus, fokusMitAuswahl (the text selected), ungueltig.
     setzeWert: function (n, was, w) {
       var x = el[n];
       switch (was) {
-        case 0: x.dom.hidden = !w; planePassen(x.f); break;
-        case 1: setzeAktiv(x, !!w); break;
-        case 2: x.feld.checked = !!w; break;
-        case 3:
+        case 'sichtbar': x.dom.hidden = !w; planePassen(x.f); break;
+        case 'aktiv': setzeAktiv(x, !!w); break;
+        case 'markiert': x.feld.checked = !!w; break;
+        case 'eintrag':
           if (x.k === 'TComboBox') x.feld.value = w >= 0 && w < x.items.length ? x.items[w] : '';
           else { x.index = w; x.knoepfe.forEach(function (k, i) { k.checked = i === w; }); }
           break;
-        case 4: if (x.feld) x.feld.focus(); break;
-        case 5: if (x.feld) { x.feld.focus(); x.feld.select(); } break;
-        case 6:
+        case 'fokus': if (x.feld) x.feld.focus(); break;
+        case 'fokusMitAuswahl': if (x.feld) { x.feld.focus(); x.feld.select(); } break;
+        case 'ungueltig':
           x.feld.classList.toggle('rz-ungueltig', !!w);
           if (w) x.feld.setAttribute('aria-invalid', 'true'); else x.feld.removeAttribute('aria-invalid');
           x.feld.title = w ? 'Ungültig: kein Eintrag der Liste' : '';

@@ -1,13 +1,44 @@
-#include "platform/Fenster.h"
+// The toolkit-free window layer on Qt Widgets: a window is a TForm, a control
+// handle holds its widget, and a layout is uic's setupUi for the window's .ui
+// file.
+#include "Forms.h"
 
 #include <QStringList>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace rz {
 
 namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+#endif
+
+// Without a screen, Qt aborts with a hint to reinstall the program. On X11 and
+// Wayland systems a missing DISPLAY and WAYLAND_DISPLAY is the usual cause,
+// unless a platform plugin was named explicitly.
+bool ScreenMissing(int argc, char** argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM")) return false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return false;
+    }
+    return true;
+#else
+    (void)argc;
+    (void)argv;
+    return false;
+#endif
+}
 
 bool IstArt(const QWidget* w, Art art)
 {
@@ -28,76 +59,107 @@ bool IstArt(const QWidget* w, Art art)
 template <class Control>
 Control* Als(const Steuerelement& s)
 {
-    return static_cast<Control*>(s.Ziel());
+    return static_cast<Control*>(s.Ziel()->widget);
 }
 
 }  // namespace
+
+struct Sitzung::Toolkit {
+    Toolkit(int& argc, char** argv) : qt(argc, argv) {}
+    TQtApplication qt;
+};
+
+Sitzung::Sitzung(int& argc, char** argv, const char* desktopName)
+{
+    if (ScreenMissing(argc, argv)) {
+        std::fputs("ri-razave: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt), "
+                   "bitte in einer grafischen Sitzung starten. / No screen found (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set), please start it in a graphical session.\n",
+                   stderr);
+        bereit_ = false;
+        return;
+    }
+    toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    // Ties the windows to the desktop entry (menu icon, task bar grouping).
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopName));
+}
+
+Sitzung::~Sitzung() = default;
 
 void Beende()
 {
     std::exit(0);
 }
 
-Fenster::Fenster(TApplication* owner, const Formular& formular) : TForm(owner)
+Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(*this, formular))
 {
-    formular.baue(this);
-    ApplyDesign();
+}
+
+Fenster::~Fenster()
+{
+    delete form_;
+}
+
+int Fenster::ShowModal()
+{
+    return form_->ShowModal();
+}
+
+void Fenster::Close()
+{
+    form_->close();
 }
 
 Element* Fenster::Suche(const char* name, Art art)
 {
-    auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+    auto* w = form_->findChild<QWidget*>(QString::fromLatin1(name));
     if (w == nullptr || !IstArt(w, art))
-        throw std::logic_error(std::string("no control ") + name + " of that kind in " + Ss(objectName()));
-    return w;
-}
-
-Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art))
-{
+        throw std::logic_error(std::string("no control ") + name + " of that kind in " + Ss(form_->objectName()));
+    return form_->Griff(w);
 }
 
 bool Steuerelement::Visible() const
 {
-    return element_->isVisible();
+    return element_->widget->isVisible();
 }
 void Steuerelement::SetVisible(bool visible)
 {
-    element_->setVisible(visible);
+    element_->widget->setVisible(visible);
 }
 bool Steuerelement::Enabled() const
 {
-    return element_->isEnabled();
+    return element_->widget->isEnabled();
 }
 void Steuerelement::SetEnabled(bool enabled)
 {
-    element_->setEnabled(enabled);
+    element_->widget->setEnabled(enabled);
 }
 void Steuerelement::SetFocus()
 {
-    element_->setFocus();
+    element_->widget->setFocus();
 }
 void Steuerelement::SetFocusMitAuswahl() const
 {
-    element_->setFocus();
-    if (auto* box = qobject_cast<QComboBox*>(element_)) box->lineEdit()->selectAll();
-    if (auto* feld = qobject_cast<QLineEdit*>(element_)) feld->selectAll();
+    element_->widget->setFocus();
+    if (auto* box = qobject_cast<QComboBox*>(element_->widget)) box->lineEdit()->selectAll();
+    if (auto* feld = qobject_cast<QLineEdit*>(element_->widget)) feld->selectAll();
 }
 
 std::string Steuerelement::Frage() const
 {
-    for (const QLabel* label : element_->window()->findChildren<QLabel*>())
-        if (label->buddy() == element_) return Ss(label->text());
+    for (const QLabel* label : element_->widget->window()->findChildren<QLabel*>())
+        if (label->buddy() == element_->widget) return Ss(label->text());
     return {};
 }
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
     auto lauf = [handler = std::move(handler)] { Dispatch(handler); };
-    if (auto* gruppe = qobject_cast<TRadioGroup*>(element_))
+    if (auto* gruppe = qobject_cast<TRadioGroup*>(element_->widget))
         QObject::connect(gruppe, &TRadioGroup::Click, gruppe, lauf);
-    else if (auto* box = qobject_cast<TComboBox*>(element_))
+    else if (auto* box = qobject_cast<TComboBox*>(element_->widget))
         QObject::connect(box, &TComboBox::Change, box, lauf);
-    else if (auto* knopf = qobject_cast<QAbstractButton*>(element_))
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(element_->widget))
         QObject::connect(knopf, &QAbstractButton::clicked, knopf, lauf);
 }
 

@@ -1,22 +1,22 @@
-#include "platform/Fenster.h"
+#include "FensterDom.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-// The DOM side, in web/fenster.js (window.RZ). Texts pass as UTF-8. The
+// The DOM side, in fenster.js (window.RZ). Texts pass as UTF-8. The
 // bodies are JavaScript, which the C++ formatter would break.
 // clang-format off
 EM_JS(int, rz_js_baue, (const char* layout), { return RZ.baue(UTF8ToString(layout)); });
-EM_JS(int, rz_js_suche, (int fenster, const char* name, int art), { return RZ.suche(fenster, UTF8ToString(name), art); });
+EM_JS(int, rz_js_suche, (int fenster, const char* name, const char* art), { return RZ.suche(fenster, UTF8ToString(name), UTF8ToString(art)); });
 EM_JS(void, rz_js_zeige, (int fenster, int haupt), { RZ.zeige(fenster, haupt); });
 EM_JS(void, rz_js_verberge, (int fenster), { RZ.verberge(fenster); });
 EM_JS(char*, rz_js_text, (int element), { return RZ.alsC(RZ.text(element)); });
 EM_JS(char*, rz_js_frage, (int element), { return RZ.alsC(RZ.frage(element)); });
 EM_JS(void, rz_js_setze_text, (int element, const char* text), { RZ.setzeText(element, UTF8ToString(text)); });
-EM_JS(int, rz_js_wert, (int element, int was), { return RZ.wert(element, was); });
-EM_JS(void, rz_js_setze_wert, (int element, int was, int wert), { RZ.setzeWert(element, was, wert); });
+EM_JS(int, rz_js_wert, (int element, const char* was), { return RZ.wert(element, UTF8ToString(was)); });
+EM_JS(void, rz_js_setze_wert, (int element, const char* was, int wert), { RZ.setzeWert(element, UTF8ToString(was), wert); });
 EM_JS(char*, rz_js_zelle, (int element, int zeile, int spalte), { return RZ.alsC(RZ.zelle(element, zeile, spalte)); });
 EM_JS(void, rz_js_setze_zelle, (int element, int zeile, int spalte, const char* text), { RZ.setzeZelle(element, zeile, spalte, UTF8ToString(text)); });
 EM_JS(int, rz_js_hervorgehoben, (int element, int zeile, int spalte), { return RZ.hervorgehoben(element, zeile, spalte); });
@@ -29,23 +29,39 @@ EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler)
             { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler !== 0); });
 // clang-format on
 
-TApplication* Application = nullptr;
-
 namespace {
 
-// What RZ.wert and RZ.setzeWert read and write.
-enum Was { sichtbar = 0, aktiv = 1, markiert = 2, eintrag = 3, fokus = 4, fokusMitAuswahl = 5, ungueltig = 6 };
+// What RZ.wert and RZ.setzeWert read and write, by name.
+namespace was {
+constexpr const char* sichtbar = "sichtbar";
+constexpr const char* aktiv = "aktiv";
+constexpr const char* markiert = "markiert";
+constexpr const char* eintrag = "eintrag";
+constexpr const char* fokus = "fokus";
+constexpr const char* fokusMitAuswahl = "fokusMitAuswahl";
+constexpr const char* ungueltig = "ungueltig";
+}  // namespace was
+
+// The control class a kind stands for in the layout data.
+const char* Klasse(rz::Art art)
+{
+    switch (art) {
+    case rz::Art::Label: return "TLabel";
+    case rz::Art::Edit: return "TEdit";
+    case rz::Art::Button: return "TButton";
+    case rz::Art::CheckBox: return "TCheckBox";
+    case rz::Art::RadioButton: return "TRadioButton";
+    case rz::Art::RadioGroup: return "TRadioGroup";
+    case rz::Art::ComboBox: return "TComboBox";
+    case rz::Art::Tabelle: return "TTabelle";
+    }
+    return "";
+}
 
 std::vector<std::function<void()>>& Handler()
 {
     static std::vector<std::function<void()>> handler;
     return handler;
-}
-
-std::vector<TForm*>& Fensterliste()
-{
-    static std::vector<TForm*> fenster;
-    return fenster;
 }
 
 std::string Uebernimm(char* text)
@@ -65,19 +81,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rz_ereignis(int nummer)
 
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_schliessen(int fenster)
 {
-    for (TForm* form : Fensterliste())
-        if (form->Nummer() == fenster) form->Close();
-}
-
-TApplication::TApplication()
-{
-    Application = this;
-}
-
-TApplication::~TApplication()
-{
-    for (TForm* form : forms_) delete form;
-    Application = nullptr;
+    for (rz::Fenster* form : Application->Forms())
+        if (form->Form()->Nummer() == fenster) form->Close();
 }
 
 void TApplication::Initialize()
@@ -85,106 +90,97 @@ void TApplication::Initialize()
     FormatSettings.DecimalSeparator = Uebernimm(rz_js_dezimaltrenner());
 }
 
-void TApplication::Register(TForm* form)
-{
-    if (mainForm_ == nullptr) mainForm_ = form;
-    forms_.push_back(form);
-    form->FormCreate();
-}
-
 int TApplication::Run()
 {
-    if (mainForm_ != nullptr) rz_js_zeige(mainForm_->Nummer(), 1);
+    if (mainForm_ != nullptr) rz_js_zeige(mainForm_->Form()->Nummer(), 1);
     return 0;
 }
 
-int TApplication::MessageBox(const std::string& text, const std::string& caption, int /*flags*/)
+void TApplication::ZeigeBox(const std::string& text, const std::string& caption, bool fehler)
 {
-    rz_js_box(text.c_str(), caption.c_str(), 0);
-    return 1;
+    rz_js_box(text.c_str(), caption.c_str(), fehler ? 1 : 0);
 }
 
-void TApplication::ShowException(const Exception& exception)
+TForm::TForm(rz::Fenster& fenster, const rz::Formular& formular)
+    : fenster_(fenster), nummer_(rz_js_baue(formular.layout))
 {
-    std::string text = exception.Message();
-    if (!text.empty() && text.back() != '.') text += '.';
-    rz_js_box(text.c_str(), title_.c_str(), 1);
 }
 
-TForm::TForm(TApplication* /*owner*/)
-{
-    Fensterliste().push_back(this);
-}
+TForm::~TForm() = default;
 
-TForm::~TForm()
+rz::Element* TForm::Griff(int nummer)
 {
-    std::erase(Fensterliste(), this);
-}
-
-void TForm::Baue(const char* layout)
-{
-    nummer_ = rz_js_baue(layout);
-}
-
-int TForm::ShowModal()
-{
-    rz_js_zeige(nummer_, 0);
-    return 0;
-}
-
-void TForm::Close()
-{
-    rz_js_verberge(nummer_);
-    Dispatch([this] { FormClose(); });
+    elemente_.push_back(std::make_unique<rz::Element>(rz::Element{nummer}));
+    return elemente_.back().get();
 }
 
 namespace rz {
+
+// Nothing to make: the page is the toolkit.
+struct Sitzung::Toolkit {};
+
+Sitzung::Sitzung(int& /*argc*/, char** /*argv*/, const char* /*desktopName*/)
+{
+}
+
+Sitzung::~Sitzung() = default;
 
 void Beende()
 {
     rz_js_beende();
 }
 
-Fenster::Fenster(TApplication* owner, const Formular& formular) : TForm(owner)
+Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(*this, formular))
 {
-    Baue(formular.layout);
+}
+
+Fenster::~Fenster()
+{
+    delete form_;
+}
+
+int Fenster::ShowModal()
+{
+    rz_js_zeige(form_->Nummer(), 0);
+    return 0;
+}
+
+void Fenster::Close()
+{
+    rz_js_verberge(form_->Nummer());
+    Dispatch([this] { FormClose(); });
 }
 
 Element* Fenster::Suche(const char* name, Art art)
 {
-    const int nummer = rz_js_suche(Nummer(), name, static_cast<int>(art));
+    const int nummer = rz_js_suche(form_->Nummer(), name, Klasse(art));
     if (nummer < 0) throw std::logic_error(std::string("no control ") + name + " of that kind");
-    elemente_.push_back(std::make_unique<Element>(Element{nummer}));
-    return elemente_.back().get();
-}
-
-Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : element_(fenster.Suche(name, art))
-{
+    return form_->Griff(nummer);
 }
 
 bool Steuerelement::Visible() const
 {
-    return rz_js_wert(element_->nummer, sichtbar) != 0;
+    return rz_js_wert(element_->nummer, was::sichtbar) != 0;
 }
 void Steuerelement::SetVisible(bool visible)
 {
-    rz_js_setze_wert(element_->nummer, sichtbar, visible);
+    rz_js_setze_wert(element_->nummer, was::sichtbar, visible);
 }
 bool Steuerelement::Enabled() const
 {
-    return rz_js_wert(element_->nummer, aktiv) != 0;
+    return rz_js_wert(element_->nummer, was::aktiv) != 0;
 }
 void Steuerelement::SetEnabled(bool enabled)
 {
-    rz_js_setze_wert(element_->nummer, aktiv, enabled);
+    rz_js_setze_wert(element_->nummer, was::aktiv, enabled);
 }
 void Steuerelement::SetFocus()
 {
-    rz_js_setze_wert(element_->nummer, fokus, 1);
+    rz_js_setze_wert(element_->nummer, was::fokus, 1);
 }
 void Steuerelement::SetFocusMitAuswahl() const
 {
-    rz_js_setze_wert(element_->nummer, fokusMitAuswahl, 1);
+    rz_js_setze_wert(element_->nummer, was::fokusMitAuswahl, 1);
 }
 std::string Steuerelement::Frage() const
 {
@@ -224,41 +220,41 @@ void Button::SetCaption(const std::string& caption)
 
 bool CheckBox::Checked() const
 {
-    return rz_js_wert(Ziel()->nummer, markiert) != 0;
+    return rz_js_wert(Ziel()->nummer, was::markiert) != 0;
 }
 void CheckBox::SetChecked(bool checked)
 {
-    rz_js_setze_wert(Ziel()->nummer, markiert, checked);
+    rz_js_setze_wert(Ziel()->nummer, was::markiert, checked);
 }
 bool RadioButton::Checked() const
 {
-    return rz_js_wert(Ziel()->nummer, markiert) != 0;
+    return rz_js_wert(Ziel()->nummer, was::markiert) != 0;
 }
 void RadioButton::SetChecked(bool checked)
 {
-    rz_js_setze_wert(Ziel()->nummer, markiert, checked);
+    rz_js_setze_wert(Ziel()->nummer, was::markiert, checked);
 }
 
 int RadioGroup::ItemIndex() const
 {
-    return rz_js_wert(Ziel()->nummer, eintrag);
+    return rz_js_wert(Ziel()->nummer, was::eintrag);
 }
 void RadioGroup::SetItemIndex(int index)
 {
-    rz_js_setze_wert(Ziel()->nummer, eintrag, index);
+    rz_js_setze_wert(Ziel()->nummer, was::eintrag, index);
 }
 
 int ComboBox::ItemIndex() const
 {
-    return rz_js_wert(Ziel()->nummer, eintrag);
+    return rz_js_wert(Ziel()->nummer, was::eintrag);
 }
 void ComboBox::SetzeIndex(int index)
 {
-    rz_js_setze_wert(Ziel()->nummer, eintrag, index);
+    rz_js_setze_wert(Ziel()->nummer, was::eintrag, index);
 }
 void ComboBox::ZeigeUngueltig(bool ungueltig)
 {
-    rz_js_setze_wert(Ziel()->nummer, Was::ungueltig, ungueltig);
+    rz_js_setze_wert(Ziel()->nummer, was::ungueltig, ungueltig);
 }
 std::string ComboBox::Text() const
 {

@@ -18,8 +18,6 @@
 
 class QButtonGroup;
 
-using TObject = QObject;
-
 QString Qs(const std::string& utf8);
 std::string Ss(const QString& text);
 

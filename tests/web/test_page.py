@@ -2,7 +2,7 @@
 at a desktop's and a phone's width, no text cut, the phone's sizes, no
 network request, keyboard, accessibility, and a seeded soak.
 
-    /usr/bin/python3 -m unittest web/tests/test_page.py   (RZ_SEITE = the page)
+    /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
 import os
 import sys
@@ -14,7 +14,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
-AXE = os.path.join(HIER, "..", "node_modules", "axe-core", "axe.min.js")
+AXE = os.path.join(HIER, "node_modules", "axe-core", "axe.min.js")
 
 
 # The phones the page is tried on, in CSS px.
@@ -308,7 +308,7 @@ class Accessibility(SeitenTest):
 
     def test_axe_finds_nothing_serious_in_any_window(self):
         if not os.path.exists(AXE):
-            self.fail("axe-core is missing: run `npm ci` in web/")
+            self.fail("axe-core is missing: run `npm ci` in tests/web/")
         with open(AXE, encoding="utf-8") as f:
             axe = f.read()
         s = self.s

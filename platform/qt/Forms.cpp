@@ -1,6 +1,4 @@
-#include "platform/Forms.h"
-
-#include "platform/Conversions.h"
+#include "Forms.h"
 
 #include <QCloseEvent>
 #ifdef Q_OS_WIN
@@ -8,6 +6,7 @@
 #include <QFontDatabase>
 #endif
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <clocale>
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -106,6 +103,8 @@ void ZeigeGanz(QScrollArea* bereich, const QWidget* w)
 
 }  // namespace
 
+// The layouts' exact colours; the page lightens two of them (fenster.js says
+// why).
 QColor FarbeNachName(const QString& name)
 {
     static const QHash<QString, QColor> farben = {
@@ -123,6 +122,14 @@ QColor FarbeNachName(const QString& name)
     return farben.value(name, QColor(0x00, 0x00, 0x00));
 }
 
+std::vector<TForm*> Dialoge()
+{
+    std::vector<TForm*> dialoge;
+    if (Application != nullptr)
+        for (rz::Fenster* fenster : Application->Forms()) dialoge.push_back(fenster->Form());
+    return dialoge;
+}
+
 TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // QApplication switched the C library to the user's locale; numbers are
@@ -137,19 +144,17 @@ bool TQtApplication::notify(QObject* receiver, QEvent* event)
     return angenommen;
 }
 
-TApplication::TApplication()
+// The program's pictures (the layouts' and the icon) live in this static
+// library: register them, then give every window the program's icon.
+static void LadeBilder()
 {
-    Application = this;
-}
-
-TApplication::~TApplication()
-{
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-    if (Application == this) Application = nullptr;
+    Q_INIT_RESOURCE(pictures);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/mainicon.bmp")));
 }
 
 void TApplication::Initialize()
 {
+    LadeBilder();
     std::setlocale(LC_NUMERIC, "C");
     const QString trenner = QLocale::system().decimalPoint();
     FormatSettings.DecimalSeparator = Ss(trenner.isEmpty() ? QStringLiteral(".") : trenner);
@@ -171,63 +176,54 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void TApplication::Register(TForm* form)
-{
-    forms_.push_back(form);
-    if (mainForm_ == nullptr) {
-        mainForm_ = form;
-    } else {
-        // Owned by the main window: the task bar lists the program once.
-        const Qt::WindowFlags flags = (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
-        form->setParent(mainForm_, flags);
-    }
-    form->FormCreate();
-}
-
-QWidget* TApplication::BoxOwner() const
-{
-    QWidget* aktiv = QApplication::activeWindow();
-    return aktiv != nullptr ? aktiv : mainForm_;
-}
-
 int TApplication::Run()
 {
     if (mainForm_ == nullptr) return 0;
-    connect(mainForm_, &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
-    mainForm_->show();
+    TForm* haupt = mainForm_->Form();
+    QObject::connect(haupt, &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
+    haupt->show();
     return QApplication::exec();
 }
 
-int TApplication::MessageBox(const QString& text, const QString& caption, int /*flags*/)
+void TApplication::ZeigeBox(const std::string& text, const std::string& caption, bool fehler)
 {
-    QMessageBox box(BoxOwner());
-    box.setWindowTitle(caption);
+    // A box belongs to the active window, else to the main window.
+    QWidget* besitzer = QApplication::activeWindow();
+    if (besitzer == nullptr && mainForm_ != nullptr) besitzer = mainForm_->Form();
+    QMessageBox box(besitzer);
+    box.setWindowTitle(Qs(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    ZeigeUndKehreZurueck(box);
-    return 1;  // IDOK
-}
-
-void TApplication::ShowException(const Exception& exception)
-{
-    QMessageBox box(BoxOwner());
-    box.setWindowTitle(title_);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(Qs(exception.Message()) + QLatin1Char('.'));
-    box.setIcon(QMessageBox::Critical);
+    box.setText(Qs(text));
+    box.setIcon(fehler ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     ZeigeUndKehreZurueck(box);
 }
 
-TForm::TForm(TApplication* /*owner*/) : QDialog(nullptr)
+TForm::TForm() : QDialog(nullptr)
+{
+    GibFensterAussehen();
+}
+
+TForm::TForm(rz::Fenster& fenster, const rz::Formular& formular) : QDialog(nullptr), fenster_(&fenster)
 {
     // The common look is set before the layout adds any control, so the
     // controls take it over as they are made instead of each being told again.
     GibFensterAussehen();
+    formular.baue(this);
+    ApplyDesign();
+    if (Application != nullptr && Application->MainForm() != nullptr) {
+        const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+        setParent(Application->MainForm()->Form(), flags);
+    }
+}
+
+TForm::~TForm() = default;
+
+rz::Element* TForm::Griff(QWidget* w)
+{
+    elemente_.push_back(std::make_unique<rz::Element>(rz::Element{w}));
+    return elemente_.back().get();
 }
 
 void TForm::GibFensterAussehen()
@@ -444,6 +440,6 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    Dispatch([this] { FormClose(); });
+    if (fenster_ != nullptr) Dispatch([this] { fenster_->FormClose(); });
     QDialog::closeEvent(event);
 }

@@ -3,7 +3,7 @@ main menu drawn and clickable (median of RZ_LAEUFE runs, a fresh load each),
 the same with the CPU slowed 4x against a static snapshot of the menu, and
 each calculator's click handler timed inside the page.
 
-    /usr/bin/python3 web/tests/bench_web.py build-web/ri-razave.html
+    /usr/bin/python3 tests/web/bench_web.py build-web/ri-razave.html
 """
 import gzip
 import os

@@ -5,7 +5,7 @@
                           with the first worked case of tests/faelle played,
                           and the contract comparison opened by its case.
 
-    /usr/bin/python3 web/tests/bild.py build-web/ri-razave.html docs
+    /usr/bin/python3 tests/web/bild.py build-web/ri-razave.html docs
 """
 import os
 import sys

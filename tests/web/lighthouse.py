@@ -1,8 +1,8 @@
 """Lighthouse on the page, served on 127.0.0.1, as a phone and as a desktop:
 prints each category's score and fails below 1.0 in accessibility, best
-practices and SEO. Lighthouse comes from web/package-lock.json.
+practices and SEO. Lighthouse comes from tests/web/package-lock.json.
 
-    /usr/bin/python3 web/tests/lighthouse.py build-web/ri-razave.html
+    /usr/bin/python3 tests/web/lighthouse.py build-web/ri-razave.html
 """
 import json
 import os
@@ -13,7 +13,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from seite import CHROMIUM, HIER, Server  # noqa: E402
 
-LIGHTHOUSE = os.path.join(HIER, "..", "node_modules", ".bin", "lighthouse")
+LIGHTHOUSE = os.path.join(HIER, "node_modules", ".bin", "lighthouse")
 PFLICHT = ("accessibility", "best-practices", "seo")
 KATEGORIEN = ("performance",) + PFLICHT
 
