@@ -90,50 +90,50 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
 void RegistriereAlle()
 {
     Registriere(
-        "NMR_Strafe.Button1Click", NMR_Strafe, [] { Text(NMR_Strafe, "Edit1", "50000"); },
+        "NMR_Strafe.Button1Click", NMR_Strafe->Form(), [] { Text(NMR_Strafe->Form(), "Edit1", "50000"); },
         [] { NMR_Strafe->Button1Click(); });
     Registriere(
-        "Physiotherapie.Button1Click", Physiotherapie, [] { Text(Physiotherapie, "Edit1", "75"); },
+        "Physiotherapie.Button1Click", Physiotherapie->Form(), [] { Text(Physiotherapie->Form(), "Edit1", "75"); },
         [] { Physiotherapie->Button1Click(); });
     Registriere(
-        "Eingespieltheit.Button1Click", Eingespieltheit,
+        "Eingespieltheit.Button1Click", Eingespieltheit->Form(),
         [] {
             for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"})
-                Text(Eingespieltheit, name, "12");
+                Text(Eingespieltheit->Form(), name, "12");
         },
         [] { Eingespieltheit->Button1Click(); });
     Registriere(
-        "Erfahrung.Button1Click", Erfahrung,
+        "Erfahrung.Button1Click", Erfahrung->Form(),
         [] {
-            Text(Erfahrung, "Edit1", "50");
-            for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"}) Text(Erfahrung, name, "7");
+            Text(Erfahrung->Form(), "Edit1", "50");
+            for (const char* name : {"Edit2", "Edit3", "Edit4", "Edit5"}) Text(Erfahrung->Form(), name, "7");
         },
         [] { Erfahrung->Button1Click(); });
     // One ZAT step; after the 70th the window stays finished and each click
     // still computes a step.
     Registriere(
-        "Spielpraxis.Button2Click", Spielpraxis,
+        "Spielpraxis.Button2Click", Spielpraxis->Form(),
         [] {
-            Text(Spielpraxis, "Edit1", "70");
+            Text(Spielpraxis->Form(), "Edit1", "70");
             Spielpraxis->Button1Click();
         },
         [] { Spielpraxis->Button2Click(); });
     Registriere(
-        "Training.Button1Click", Training,
+        "Training.Button1Click", Training->Form(),
         [] {
-            Eintrag(Training, "ComboBox1", 2);   // trainer 99
-            Eintrag(Training, "ComboBox2", 1);   // age 18
-            Eintrag(Training, "ComboBox3", 55);  // skill 55
-            Element<TRadioButton>(Training, "RadioButton2")->setChecked(true);
+            Eintrag(Training->Form(), "ComboBox1", 2);   // trainer 99
+            Eintrag(Training->Form(), "ComboBox2", 1);   // age 18
+            Eintrag(Training->Form(), "ComboBox3", 55);  // skill 55
+            Element<TRadioButton>(Training->Form(), "RadioButton2")->setChecked(true);
         },
         [] { Training->Button1Click(); });
     Registriere(
-        "Spezialpruefung.Button1Click", Spezialpruefung,
+        "Spezialpruefung.Button1Click", Spezialpruefung->Form(),
         [] {
-            Eintrag(Spezialpruefung, "ComboBox1", 3);
-            Eintrag(Spezialpruefung, "ComboBox2", 61);
-            Eintrag(Spezialpruefung, "ComboBox3", 57);
-            Eintrag(Spezialpruefung, "ComboBox4", 70);
+            Eintrag(Spezialpruefung->Form(), "ComboBox1", 3);
+            Eintrag(Spezialpruefung->Form(), "ComboBox2", 61);
+            Eintrag(Spezialpruefung->Form(), "ComboBox3", 57);
+            Eintrag(Spezialpruefung->Form(), "ComboBox4", 70);
             Spezialpruefung->ComboBox1Change();
             Spezialpruefung->ComboBox2Change();
             Spezialpruefung->ComboBox3Change();
@@ -141,13 +141,13 @@ void RegistriereAlle()
         },
         [] { Spezialpruefung->Button1Click(); });
     Registriere(
-        "Werbevertrag.BAuswertungClick", Werbevertrag,
+        "Werbevertrag.BAuswertungClick", Werbevertrag->Form(),
         [] {
-            Text(Werbevertrag, "EHeimpunkte", "30");
-            Text(Werbevertrag, "EHeimtore", "40");
-            Text(Werbevertrag, "EAuspunkte", "20");
-            Text(Werbevertrag, "EAustore", "25");
-            Text(Werbevertrag, "EStadiongroesse", "50000");
+            Text(Werbevertrag->Form(), "EHeimpunkte", "30");
+            Text(Werbevertrag->Form(), "EHeimtore", "40");
+            Text(Werbevertrag->Form(), "EAuspunkte", "20");
+            Text(Werbevertrag->Form(), "EAustore", "25");
+            Text(Werbevertrag->Form(), "EStadiongroesse", "50000");
         },
         [] { Werbevertrag->BAuswertungClick(); });
 
@@ -168,7 +168,7 @@ int main(int argc, char** argv)
     TQtApplication qt(argc, argv);
     TApplication anwendung;
     Application->Initialize();
-    Application->SetTitle(QStringLiteral("RI-Razave"));
+    Application->SetTitle("RI-Razave");
     ErzeugeFenster();
     RegistriereAlle();
     benchmark::RunSpecifiedBenchmarks();

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
 
     TApplication anwendung;
     Application->Initialize();
-    Application->SetTitle(QStringLiteral("RI-Razave"));
+    Application->SetTitle("RI-Razave");
     FormatSettings.DecimalSeparator = ",";  // as on a German system
     ErzeugeFenster();
     // An example that raises a message box is a wrong example: say so, answer

@@ -1,12 +1,37 @@
 // The program's windows as first shown, and its pictures.
 #include "support/ProgrammFixture.h"
 
+#include "Fensterkoepfe.h"
+
 #include <QImageReader>
 #include <QResource>
 
 namespace {
 
 using StartAufbau = ProgrammTest;
+
+// The start creates the windows of the table in its order, each into its
+// reference and built from the layout of its unit.
+TEST_F(StartAufbau, the_windows_are_those_of_the_table_in_its_order)
+{
+    const struct {
+        const char* unit;
+        const char* name;
+        rz::Fenster* fenster;
+    } tabelle[] = {
+#define RZ_FENSTER(unit, klasse, name, ordner) {#unit, #name, name},
+#include "app/Fensterliste.def"
+#undef RZ_FENSTER
+    };
+    const auto& erzeugt = Application->Forms();
+    ASSERT_EQ(erzeugt.size(), std::size(tabelle));
+    EXPECT_EQ(Application->MainForm(), Hauptprogramm);
+    for (std::size_t i = 0; i < erzeugt.size(); ++i) {
+        SCOPED_TRACE(tabelle[i].unit);
+        EXPECT_EQ(erzeugt[i], tabelle[i].fenster);
+        EXPECT_EQ(erzeugt[i]->Form()->objectName(), tabelle[i].name);
+    }
+}
 
 // Labels are measured only when their window is first shown: every label of
 // every window is then as wide as its text, as if measured at start.
