@@ -16,7 +16,7 @@
 
 namespace {
 
-using Hauptmenue = ProgrammTest;
+using Hauptmenue = FensterTest;
 
 TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
 {
@@ -51,8 +51,7 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
         {"Button4", Erfahrung},  {"Button5", Spielpraxis},     {"Button7", info},
         {"Button8", Training},   {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
     };
-    Hauptprogramm->show();
-    QApplication::processEvents();
+    Oeffne(Hauptprogramm);
     for (const auto& [name, fenster] : knoepfe) {
         SCOPED_TRACE(name);
         TForm* offen = nullptr;
@@ -71,8 +70,7 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
 
 TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 {
-    Hauptprogramm->show();
-    QApplication::processEvents();
+    Oeffne(Hauptprogramm);
     bool trainingGeoeffnet = false;
     WhileModal(NMR_Strafe, [&] {
         // Should the click get through, the watchdog closes the second window.
@@ -93,7 +91,7 @@ TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 
 TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 {
-    Hauptprogramm->show();
+    Oeffne(Hauptprogramm);
     WhileModal(NMR_Strafe, [] {
         auto* edit = NMR_Strafe->findChild<TEdit*>("Edit1");
         Leere(edit);
