@@ -71,22 +71,21 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
 TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 {
     Oeffne(Hauptprogramm);
-    bool trainingGeoeffnet = false;
-    WhileModal(NMR_Strafe, [&] {
-        // Should the click get through, the watchdog closes the second window.
-        QTimer::singleShot(100, [&] {
-            if (Training->isVisible()) {
-                trainingGeoeffnet = true;
-                Training->close();
-            }
-        });
-        // Through the window system, as a real click arrives, so modality applies.
-        auto* knopf = Element<TButton>(Hauptprogramm, "Button8");
+    auto* knopf = Element<TButton>(Hauptprogramm, "Button8");
+    // Through the window system, as a real click arrives, so modality applies.
+    // The window system hands it over at once: a click that got through would
+    // have opened the training window before the click returns, and it is
+    // closed again as soon as it is open.
+    const auto klickeTraining = [&] {
         QTest::mouseClick(Hauptprogramm->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           knopf->mapTo(Hauptprogramm, knopf->rect().center()));
-        QTest::qWait(150);
-    });
+        QApplication::processEvents();
+    };
+    bool trainingGeoeffnet = false;
+    WhileModal(NMR_Strafe, [&] { trainingGeoeffnet = BeiModal(Training, klickeTraining, [] {}); });
     EXPECT_FALSE(trainingGeoeffnet);
+    // With no window open the same click opens it: it does reach the button.
+    EXPECT_TRUE(BeiModal(Training, klickeTraining, [] {}));
 }
 
 TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
