@@ -120,12 +120,11 @@ void WhileModal(TForm* form, const std::function<void()>& whileOpen)
 
 void Tippe(QWidget* target, const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80 && c.isPrint()) {
-            QTest::keyClick(target, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+    for (const char32_t zeichen : text.toUcs4()) {
+        if (zeichen < 0x80 && QChar(zeichen).isPrint())
+            QTest::keyClick(target, static_cast<char>(zeichen));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1), Qt::NoModifier);
     }
 }
 

@@ -72,6 +72,8 @@ private:
 };
 
 // Typing, Enter and clicks as the user's keyboard and mouse would send them.
+// Typing sends one key event per character, as a keyboard would, also for a
+// character beyond 16 bits.
 void Tippe(QWidget* target, const QString& text);
 void Leere(QWidget* lineEditOrCombo);  // select all and delete
 void DrueckeTaste(QWidget* target, Qt::Key key);
