@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -44,14 +45,6 @@ void Normiere(Dezimalzahl& z)
 int Hoechste(const Dezimalzahl& z)
 {
     return z.exponent + static_cast<int>(z.ziffern.size()) - 1;
-}
-
-// The digit standing for 10^stelle.
-char ZifferBei(const Dezimalzahl& z, int stelle)
-{
-    const int index = Hoechste(z) - stelle;
-    if (z.ziffern.empty() || index < 0 || index >= static_cast<int>(z.ziffern.size())) return '0';
-    return z.ziffern[static_cast<std::size_t>(index)];
 }
 
 // Multiplies the digit string by 2^k, k <= 56.
@@ -116,41 +109,47 @@ Dezimalzahl RundeHalbAuf(Dezimalzahl z, int stelle)
     return z;
 }
 
-// Integer part, and `nachkomma` decimals when there are any.
-std::string Festschrift(const Dezimalzahl& z, int nachkomma, const std::string& trenner)
+// r written with `nachkomma` decimals, r a multiple of 10^-nachkomma: the
+// digits of the whole number r * 10^nachkomma, zeros in front up to one digit
+// before the separator, and the separator set `nachkomma` places from the
+// right.
+std::string MitNachkomma(const Dezimalzahl& r, int nachkomma, const std::string& trenner)
 {
-    std::string text;
-    for (int stelle = z.ziffern.empty() ? 0 : std::max(Hoechste(z), 0); stelle >= 0; --stelle)
-        text.push_back(ZifferBei(z, stelle));
-    if (nachkomma > 0) {
-        text += trenner;
-        for (int stelle = -1; stelle >= -nachkomma; --stelle) text.push_back(ZifferBei(z, stelle));
-    }
+    std::string anzahl = "0";
+    if (!r.ziffern.empty()) anzahl = r.ziffern + std::string(static_cast<std::size_t>(r.exponent + nachkomma), '0');
+    const auto n = static_cast<std::size_t>(nachkomma);
+    if (anzahl.size() <= n) anzahl.insert(0, n + 1 - anzahl.size(), '0');
+    if (n > 0) anzahl.insert(anzahl.size() - n, trenner);
+    return anzahl;
+}
+
+// The exponent as printf writes a signed integer: "%+0*d" counts the sign in
+// the width, so the width is the digits wanted plus one for a sign.
+std::string Exponententext(int exponent, bool plus, int mindestens)
+{
+    const int breite = mindestens + (plus || exponent < 0 ? 1 : 0);
+    const char* const format = plus ? "%+0*d" : "%0*d";
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, breite, exponent)), '\0');
+    std::snprintf(text.data(), text.size() + 1, format, breite, exponent);
     return text;
 }
 
-// d, or d + separator + the other digits, then "E" and the exponent.
-std::string Exponentschrift(const std::string& mantisse, int exponent, bool plus, int mindestens,
-                            const std::string& trenner)
+// The first significant digit, the separator and the others if there are
+// any, "E", the exponent.
+std::string MitExponent(const std::string& signifikant, int exponent, bool plus, int mindestens,
+                        const std::string& trenner)
 {
-    std::string text(1, mantisse[0]);
-    if (mantisse.size() > 1) text += trenner + mantisse.substr(1);
-    text += 'E';
-    if (exponent < 0)
-        text += '-';
-    else if (plus)
-        text += '+';
-    std::string betrag = std::to_string(std::abs(exponent));
-    while (static_cast<int>(betrag.size()) < mindestens) betrag.insert(betrag.begin(), '0');
-    return text + betrag;
+    const std::string weitere = signifikant.substr(1);
+    return signifikant.front() + (weitere.empty() ? "" : trenner + weitere) + "E" +
+           Exponententext(exponent, plus, mindestens);
 }
 
-// `anzahl` significant digits of a non-zero z, zeros appended.
-std::string Mantisse(const Dezimalzahl& z, int anzahl)
+// The significant digits of r, zeros appended up to `anzahl`.
+std::string Aufgefuellt(const Dezimalzahl& r, int anzahl)
 {
-    std::string m;
-    for (int i = 0; i < anzahl; ++i) m.push_back(ZifferBei(z, Hoechste(z) - i));
-    return m;
+    std::string ziffern = r.ziffern;
+    ziffern.resize(std::max(ziffern.size(), static_cast<std::size_t>(anzahl)), '0');
+    return ziffern;
 }
 
 }  // namespace
@@ -218,31 +217,30 @@ std::string ReferenzFloatToStrF(double value, TFloatFormat format, int precision
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     const Dezimalzahl z = ExakterBetrag(value);
-    const bool negativ = std::signbit(value);
+    const std::string vorzeichen = std::signbit(value) ? "-" : "";
 
     if (format == ffGeneral) {
         if (z.ziffern.empty()) return "0";
         const Dezimalzahl r = RundeHalbAuf(z, Hoechste(z) + 1 - precision);
         const int e = Hoechste(r);
-        const std::string vorzeichen = negativ ? "-" : "";
         // Plain notation from 0.00001 up to `precision` integer digits.
-        if (e >= precision || e < -5) return vorzeichen + Exponentschrift(r.ziffern, e, false, 0, trenner);
-        return vorzeichen + Festschrift(r, std::max(0, -r.exponent), trenner);
+        if (e >= precision || e < -5) return vorzeichen + MitExponent(r.ziffern, e, false, 0, trenner);
+        return vorzeichen + MitNachkomma(r, std::max(0, -r.exponent), trenner);
     }
 
     if (format == ffExponent) {
         if (z.ziffern.empty())
-            return Exponentschrift(std::string(static_cast<std::size_t>(precision), '0'), 0, true, digits, trenner);
+            return MitExponent(std::string(static_cast<std::size_t>(precision), '0'), 0, true, digits, trenner);
         const Dezimalzahl r = RundeHalbAuf(z, Hoechste(z) + 1 - precision);
-        return (negativ ? "-" : "") + Exponentschrift(Mantisse(r, precision), Hoechste(r), true, digits, trenner);
+        return vorzeichen + MitExponent(Aufgefuellt(r, precision), Hoechste(r), true, digits, trenner);
     }
 
     // ffFixed: more integer digits than `precision` switches to d.dddE+x.
     if (!z.ziffern.empty() && Hoechste(z) >= precision) {
         const Dezimalzahl r = RundeHalbAuf(z, Hoechste(z) + 1 - precision);
-        return (negativ ? "-" : "") + Exponentschrift(Mantisse(r, precision), Hoechste(r), true, 0, trenner);
+        return vorzeichen + MitExponent(Aufgefuellt(r, precision), Hoechste(r), true, 0, trenner);
     }
     const int stelle = z.ziffern.empty() ? -digits : std::max(-digits, Hoechste(z) + 1 - precision);
     const Dezimalzahl r = RundeHalbAuf(z, stelle);
-    return (negativ && !r.ziffern.empty() ? "-" : "") + Festschrift(r, digits, trenner);
+    return (r.ziffern.empty() ? "" : vorzeichen) + MitNachkomma(r, digits, trenner);
 }

@@ -170,7 +170,9 @@ def starte_sitzungsbus(gestartet, env):
         os.close(lesen)
 
 
-def warte_auf(beschreibung, suche):
+def warte_auf(beschreibung, suche, takt=0.1):
+    """What `suche` finds, asked every `takt` seconds until it finds
+    something (not None); gives up after ZEIT_JE_SCHRITT."""
     frist = time.monotonic() + ZEIT_JE_SCHRITT
     while True:
         try:
@@ -183,7 +185,7 @@ def warte_auf(beschreibung, suche):
             return gefunden
         if time.monotonic() > frist:
             raise Abbruch("not found in time: " + beschreibung)
-        time.sleep(0.1)
+        time.sleep(takt)
 
 
 def alle(knoten):

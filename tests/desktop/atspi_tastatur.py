@@ -24,13 +24,11 @@ Usage: atspi_tastatur.py <path of ri-razave>
 """
 import ctypes
 import sys
-import time
 
 import atspi_nmr as basis
 from atspi_nmr import Abbruch
 
 ZEIT_INSGESAMT = 200  # seconds for the whole run
-ZEIT_BIS_ZUR_RUHE = 1.5  # a Tab that moves nothing in this time has wrapped round
 
 XK_TAB = 0xFF09
 XK_RETURN = 0xFF0D
@@ -249,20 +247,29 @@ class Sitzung:
         """The focused control at the first showing, then each Tab until the
         focus is back there."""
         if erwartet_leer:
-            time.sleep(ZEIT_BIS_ZUR_RUHE)
-            return [] if self.fokus(fenster) is None else [self.beschreibe(self.fokus(fenster))]
+            # The program gives the first focus as it activates the window:
+            # once the bus reports the window active, a focus would be there.
+            basis.warte_auf("the window to be active",
+                            lambda: True if fenster.getState().contains(self.pyatspi.STATE_ACTIVE) else None)
+            f = self.fokus(fenster)
+            return [] if f is None else [self.beschreibe(f)]
         erster = basis.warte_auf("the first focus", lambda: self.fokus(fenster))
         stopps = [self.beschreibe(erster)]
         start = vorher = self.kennung(erster)
         for _ in range(30):
             self.taste(XK_TAB)
-            frist = time.monotonic() + ZEIT_BIS_ZUR_RUHE
-            jetzt = vorher
-            while jetzt == vorher and time.monotonic() < frist:
-                time.sleep(0.05)
+
+            def weiter(vorher=vorher):
                 f = self.fokus(fenster)
                 jetzt = self.kennung(f) if f is not None else vorher
-            if jetzt == start or jetzt == vorher:
+                return jetzt if jetzt != vorher else None
+            # Every window has two tab stops or more: each Tab moves the focus.
+            try:
+                jetzt = basis.warte_auf("the focus to move on from " + vorher[0], weiter, takt=0.05)
+            except Abbruch as fehler:
+                self.pruefe(False, str(fehler))
+                break
+            if jetzt == start:
                 break
             stopps.append(jetzt[0])
             vorher = jetzt

@@ -225,28 +225,19 @@ TEST_F(Fensterschicht, an_exception_in_a_handler_is_shown_and_the_loop_goes_on)
         });
         ++danach;
     });
-    auto boxen = AnswerBoxes([&] { Klicke(f->anderer); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'x' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    ErwarteBox([&] { Klicke(f->anderer); }, Konvertierungsfehler("x"));
     EXPECT_EQ(f->label->text(), "vorher");
     EXPECT_EQ(danach, 1);
 
-    boxen = AnswerBoxes([&] { Dispatch([] { throw std::runtime_error("kaputt"); }); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "kaputt.");
+    ErwarteBox([&] { Dispatch([] { throw std::runtime_error("kaputt"); }); },
+               {"RI-Razave", "kaputt.", QMessageBox::Critical});
 }
 
 TEST_F(Fensterschicht, the_message_box_has_no_icon_one_button_and_shows_markup_as_plain_text)
 {
     Zeige(false);
-    const auto boxen = AnswerBoxes([] { Application->MessageBox("<b>fett</b>", "Titel", MB_OK); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "<b>fett</b>");
-    EXPECT_EQ(boxen[0].caption, "Titel");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(boxen[0].buttons, 1);
+    ErwarteBox([] { Application->MessageBox("<b>fett</b>", "Titel", MB_OK); },
+               {"Titel", "<b>fett</b>", QMessageBox::NoIcon});
 }
 
 // The ways a user chooses a radio item; each must act as a mouse click.

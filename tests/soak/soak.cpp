@@ -460,18 +460,6 @@ protected:
         return e;
     }
 
-    // Key by key, one key event per character as a keyboard would send it.
-    static void TippeZeichen(QWidget* ziel, const QString& text)
-    {
-        for (const char32_t zeichen : text.toUcs4()) {
-            const QString eins = QString::fromUcs4(&zeichen, 1);
-            if (zeichen < 0x80 && QChar(zeichen).isPrint())
-                QTest::keyClick(ziel, static_cast<char>(zeichen));
-            else
-                QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, eins, Qt::NoModifier);
-        }
-    }
-
     QString Text(QLineEdit* edit)
     {
         // Sometimes an entry of the box the edit belongs to, typed exactly.
@@ -511,7 +499,7 @@ protected:
                 QGuiApplication::clipboard()->setText(text);
                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             } else {
-                TippeZeichen(edit, text);
+                Tippe(edit, text);
             }
             // As often as not, the manager ends the entry with Enter.
             if (zufall_->Prozent(50)) {
@@ -717,44 +705,42 @@ protected:
         const int laenge = 1 + zufall_->Unter(zufall_->Prozent(20) ? 200 : 25);
         // Some visits are careful, some careless, some plain hostile.
         feindseligkeit_ = zufall_->Eines(QList<int>{5, 30, 70});
-        bool gelaufen = false;
-        QTimer start;
-        start.setInterval(0);
-        QObject::connect(&start, &QTimer::timeout, [&] {
-            if (gelaufen || QApplication::activeModalWidget() != form) return;
-            gelaufen = true;
-            start.stop();
-            offen_ = form;
-            Protokolliere("opened");
-            const QStringList jetzt = Momentaufnahme(form);
-            if (auto alt = geschlossen_.find(form); alt != geschlossen_.end()) {
-                const QString unterschied = ErsterUnterschied(alt->second, jetzt);
-                if (!unterschied.isEmpty())
-                    Fehler(form->objectName() + " shows something else after reopening:\n  " + unterschied);
-            }
-            if (form == Spielpraxis->Form()) PruefeEingabemodus();
-            for (int i = 0; i < laenge && aktionen_ < ziel_ && !fehler_; ++i) {
-                Aktion(form);
-                QApplication::processEvents();
-                ++jeFenster_[form->objectName()];
-                ++aktionen_;
-                fortschritt_.store(aktionen_);
-                PruefeNachAktion(form);
-            }
-            const QStringList vorDemSchliessen = Momentaufnahme(form);
-            Protokolliere("close");
-            form->close();
-            geschlossen_[form] = Momentaufnahme(form);
-            if (form != Spielpraxis->Form()) {
-                const QString unterschied = ErsterUnterschied(vorDemSchliessen, geschlossen_[form]);
-                if (!unterschied.isEmpty()) Fehler(form->objectName() + " changed when closed:\n  " + unterschied);
-            }
-            offen_ = nullptr;
-        });
-        start.start();
-        Klicke(menueknopf);
-        QApplication::processEvents();
-        start.stop();
+        const auto oeffnen = [&] {
+            Klicke(menueknopf);
+            QApplication::processEvents();
+        };
+        // Looked for at every turn of the window's loop: a soak opens thousands.
+        const bool gelaufen = BeiModal(
+            form, oeffnen,
+            [&] {
+                offen_ = form;
+                Protokolliere("opened");
+                const QStringList jetzt = Momentaufnahme(form);
+                if (auto alt = geschlossen_.find(form); alt != geschlossen_.end()) {
+                    const QString unterschied = ErsterUnterschied(alt->second, jetzt);
+                    if (!unterschied.isEmpty())
+                        Fehler(form->objectName() + " shows something else after reopening:\n  " + unterschied);
+                }
+                if (form == Spielpraxis->Form()) PruefeEingabemodus();
+                for (int i = 0; i < laenge && aktionen_ < ziel_ && !fehler_; ++i) {
+                    Aktion(form);
+                    QApplication::processEvents();
+                    ++jeFenster_[form->objectName()];
+                    ++aktionen_;
+                    fortschritt_.store(aktionen_);
+                    PruefeNachAktion(form);
+                }
+                const QStringList vorDemSchliessen = Momentaufnahme(form);
+                Protokolliere("close");
+                form->close();
+                geschlossen_[form] = Momentaufnahme(form);
+                if (form != Spielpraxis->Form()) {
+                    const QString unterschied = ErsterUnterschied(vorDemSchliessen, geschlossen_[form]);
+                    if (!unterschied.isEmpty()) Fehler(form->objectName() + " changed when closed:\n  " + unterschied);
+                }
+                offen_ = nullptr;
+            },
+            std::chrono::milliseconds(0));
         ++aktionen_;  // the opening and closing
         fortschritt_.store(aktionen_);
         if (!gelaufen) Fehler(menueknopf->text() + " did not open " + form->objectName());

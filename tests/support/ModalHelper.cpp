@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
 {
     std::vector<BoxInfo> boxes;
@@ -26,8 +28,10 @@ std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
         info.caption = box->windowTitle();
         info.icon = box->icon();
         info.buttons = static_cast<int>(box->buttons().size());
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        info.ok = ok != nullptr;
         boxes.push_back(info);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        if (ok != nullptr)
             ok->click();
         else
             box->reject();
@@ -38,22 +42,74 @@ std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
     return boxes;
 }
 
-void WhenModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen)
+Meldung Konvertierungsfehler(const QString& text)
+{
+    return {QStringLiteral("RI-Razave"), QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text),
+            QMessageBox::Critical};
+}
+
+Meldung Listenwahl(const QString& frage)
+{
+    return {QStringLiteral("Eingabefehler"),
+            QStringLiteral("Bitte wähle bei „%1“ einen Wert aus der Liste.").arg(frage), QMessageBox::NoIcon};
+}
+
+void ErwarteBox(const BoxInfo& gezeigt, const Meldung& erwartet)
+{
+    EXPECT_EQ(gezeigt.caption.toStdString(), erwartet.caption.toStdString());
+    EXPECT_EQ(gezeigt.text.toStdString(), erwartet.text.toStdString());
+    EXPECT_EQ(gezeigt.icon, erwartet.icon);
+    EXPECT_EQ(gezeigt.buttons, 1);
+    EXPECT_TRUE(gezeigt.ok) << "the box has no OK button";
+}
+
+namespace {
+
+std::string Texte(const std::vector<BoxInfo>& boxen)
+{
+    std::string texte;
+    for (const BoxInfo& box : boxen) texte += "\n  \"" + box.text.toStdString() + "\"";
+    return texte;
+}
+
+}  // namespace
+
+void ErwarteBox(const std::function<void()>& action, const Meldung& erwartet)
+{
+    const std::vector<BoxInfo> boxen = AnswerBoxes(action);
+    ASSERT_EQ(boxen.size(), 1u) << "boxes shown:" << Texte(boxen);
+    ErwarteBox(boxen[0], erwartet);
+}
+
+void ErwarteKeineBox(const std::function<void()>& action)
+{
+    const std::vector<BoxInfo> boxen = AnswerBoxes(action);
+    EXPECT_TRUE(boxen.empty()) << "boxes shown:" << Texte(boxen);
+}
+
+bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,
+              std::chrono::milliseconds takt)
 {
     bool gelaufen = false;
     QTimer waechter;
-    waechter.setInterval(5);
+    waechter.setInterval(takt);
     QObject::connect(&waechter, &QTimer::timeout, [&] {
         if (gelaufen || QApplication::activeModalWidget() != form) return;
         gelaufen = true;
         waechter.stop();
         whileOpen();
-        form->close();
+        // A close event reaches even a hidden window: only an open one is closed.
+        if (form->isVisible()) form->close();
     });
     waechter.start();
     action();
     waechter.stop();
-    EXPECT_TRUE(gelaufen) << "the window never became the active modal window";
+    return gelaufen;
+}
+
+void WhenModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen)
+{
+    EXPECT_TRUE(BeiModal(form, action, whileOpen)) << "the window never became the active modal window";
 }
 
 void WhileModal(TForm* form, const std::function<void()>& whileOpen)
@@ -64,12 +120,11 @@ void WhileModal(TForm* form, const std::function<void()>& whileOpen)
 
 void Tippe(QWidget* target, const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80 && c.isPrint()) {
-            QTest::keyClick(target, c.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+    for (const char32_t zeichen : text.toUcs4()) {
+        if (zeichen < 0x80 && QChar(zeichen).isPrint())
+            QTest::keyClick(target, static_cast<char>(zeichen));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1), Qt::NoModifier);
     }
 }
 

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <ostream>
+#include <string>
 
 // Readable QString values in failure messages. It must be seen by every test
 // file that compares QStrings, hence here.
@@ -49,20 +52,38 @@ protected:
         return control;
     }
 
+    // The numbered controls `name`1 to `name`N of `form`.
+    template <class Control, std::size_t N>
+    static std::array<Control*, N> Elemente(QWidget* form, const char* name)
+    {
+        std::array<Control*, N> controls{};
+        for (std::size_t i = 0; i < N; ++i)
+            controls[i] = Element<Control>(form, (name + std::to_string(i + 1)).c_str());
+        return controls;
+    }
+
 private:
     std::unique_ptr<TApplication> anwendung_;
 };
 
-// One window of the program, shown offscreen as the main menu would show it.
+// One window of the program, shown offscreen as the main menu would show it,
+// and closed again after the test.
 class FensterTest : public ProgrammTest {
 protected:
-    void Oeffne(const QString& name)
+    void Oeffne(TForm* form)
     {
-        for (rz::Fenster* f : Application->Forms())
-            if (f->Form()->objectName() == name) fenster = f->Form();
-        ASSERT_NE(fenster, nullptr) << "no window " << name.toStdString();
+        ASSERT_NE(form, nullptr);
+        fenster = form;
         fenster->show();
         QApplication::processEvents();
+    }
+    void Oeffne(const QString& name)
+    {
+        TForm* gefunden = nullptr;
+        for (TForm* f : Dialoge())
+            if (f->objectName() == name) gefunden = f;
+        ASSERT_NE(gefunden, nullptr) << "no window " << name.toStdString();
+        Oeffne(gefunden);
     }
     void TearDown() override
     {

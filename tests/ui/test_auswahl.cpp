@@ -130,7 +130,8 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
         if (auto* label = qobject_cast<QLabel*>(ergebnis)) return label->text();
         return qobject_cast<QLineEdit*>(ergebnis)->text();
     };
-    const auto rechne = [&] { return AnswerBoxes([&] { Klicke(Control<QWidget>(fenster, b.knopf)); }); };
+    const auto klick = [&] { Klicke(Control<QWidget>(fenster, b.knopf)); };
+    const auto rechne = [&] { return AnswerBoxes(klick); };
 
     b.waehle(fenster, lage == Lage::nieGewaehlt ? b.name : "");
     if (lage != Lage::nieGewaehlt) {
@@ -172,12 +173,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
         return;
     }
     EXPECT_TRUE(box->Ungueltig()) << "marked at once";
-    const std::vector<BoxInfo> gemeldet = rechne();
-    ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0].text,
-              QString::fromUtf8("Bitte wähle bei „%1“ einen Wert aus der Liste.").arg(QString::fromUtf8(b.frage)));
-    EXPECT_EQ(gemeldet[0].caption, QStringLiteral("Eingabefehler"));
-    EXPECT_EQ(gemeldet[0].icon, QMessageBox::NoIcon);
+    ErwarteBox(klick, Listenwahl(QString::fromUtf8(b.frage)));
     EXPECT_EQ(gezeigt(), vorher);
     EXPECT_EQ(box->Text(), fremd);
     ErwarteFokusMitAuswahl(box);
@@ -202,11 +198,8 @@ TEST_F(Fenster, a_list_refilled_after_a_choice_asks_for_a_new_pick)
     EXPECT_TRUE(erfolg->Ungueltig());
     EXPECT_FALSE(Control<TComboBox>(fenster, "CoBTabellenplatz")->Ungueltig());
 
-    const std::vector<BoxInfo> gemeldet = AnswerBoxes([&] { Klicke(Control<QWidget>(fenster, "BAuswertung")); });
-    ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0].text,
-              QString::fromUtf8("Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus "
-                                "der Liste."));
+    ErwarteBox([&] { Klicke(Control<QWidget>(fenster, "BAuswertung")); },
+               Listenwahl("Welcher Saisonerfolg gilt für diese Platzierung?"));
     EXPECT_EQ(Control<TLabel>(fenster, "LGesamtp")->text(), QString());
 }
 
@@ -229,10 +222,7 @@ TEST_P(Feldfehler, the_focus_goes_into_the_field_that_failed)
     Tippe(feld, QStringLiteral("12x"));
     // The focus is elsewhere when the calculation starts.
     Control<QWidget>(fenster, fall.knopf)->setFocus();
-    const std::vector<BoxInfo> gemeldet = AnswerBoxes([&] { Klicke(Control<QWidget>(fenster, fall.knopf)); });
-    ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0].text, QString::fromUtf8("'12x' ist kein gültiger Integerwert."));
-    EXPECT_EQ(gemeldet[0].icon, QMessageBox::Critical);
+    ErwarteBox([&] { Klicke(Control<QWidget>(fenster, fall.knopf)); }, Konvertierungsfehler("12x"));
     ErwarteFokusMitAuswahl(feld);
 }
 

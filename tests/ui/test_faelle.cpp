@@ -139,11 +139,9 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
         ASSERT_EQ(boxen.size(), static_cast<std::size_t>(erwartet.size()));
         for (std::size_t i = 0; i < boxen.size(); ++i) {
             const QJsonObject box = erwartet[static_cast<qsizetype>(i)].toObject();
-            EXPECT_EQ(boxen[i].text, box[QStringLiteral("text")].toString());
-            EXPECT_EQ(boxen[i].caption, box[QStringLiteral("titel")].toString());
-            EXPECT_EQ(boxen[i].icon,
-                      box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon);
-            EXPECT_EQ(boxen[i].buttons, 1);
+            ErwarteBox(boxen[i],
+                       {box[QStringLiteral("titel")].toString(), box[QStringLiteral("text")].toString(),
+                        box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon});
         }
     }
 }

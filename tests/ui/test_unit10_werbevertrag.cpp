@@ -15,14 +15,13 @@ namespace {
 // Plain strings, so that a failure prints readable texts.
 using Texte = std::vector<std::string>;
 
-class WerbevertragFenster : public ProgrammTest {
+class WerbevertragFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
+        FensterTest::SetUp();
         FormatSettings.DecimalSeparator = ",";
-        Werbevertrag->Form()->show();
-        QApplication::processEvents();
+        Oeffne(Werbevertrag->Form());
         liga = Element<TRadioGroup>(Werbevertrag->Form(), "RGLigazugehorigkeit");
         teams = Element<TRadioGroup>(Werbevertrag->Form(), "RGTeamanzahl");
         vertrag = Element<TRadioGroup>(Werbevertrag->Form(), "RGWerbevertragswahl");
@@ -30,11 +29,6 @@ protected:
         platz = Element<TComboBox>(Werbevertrag->Form(), "CoBTabellenplatz");
         erfolg = Element<TComboBox>(Werbevertrag->Form(), "CoBErfolg");
         knopf = Element<TButton>(Werbevertrag->Form(), "BAuswertung");
-    }
-    void TearDown() override
-    {
-        Werbevertrag->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     static void Waehle(TRadioGroup* gruppe, int index)
@@ -58,8 +52,7 @@ protected:
 
     void Auswerten() const
     {
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        EXPECT_TRUE(boxen.empty()) << "unexpected box: " << boxen[0].text.toStdString();
+        ErwarteKeineBox([&] { Klicke(knopf); });
     }
 
     // The result labels from top to bottom.
@@ -239,10 +232,7 @@ TEST_F(WerbevertragFenster, a_league_change_empties_the_success_box_and_asks_for
     Waehle(liga, 1);
     EXPECT_EQ(erfolg->Text(), "");
     EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::kve);
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus der "
-                             "Liste.");
+    ErwarteBox([&] { Klicke(knopf); }, Listenwahl("Welcher Saisonerfolg gilt für diese Platzierung?"));
     EXPECT_EQ(Ergebnisse(), vorher);
 
     ::Waehle(erfolg, 0);  // Meister
@@ -259,9 +249,7 @@ TEST_F(WerbevertragFenster, a_team_count_change_empties_the_position_box_and_ask
     Waehle(teams, 0);
     EXPECT_EQ(platz->Text(), "");
     EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 15);
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Tabellenplatz wird erwartet?“ einen Wert aus der Liste.");
+    ErwarteBox([&] { Klicke(knopf); }, Listenwahl("Welcher Tabellenplatz wird erwartet?"));
     EXPECT_EQ(Ergebnisse(), Texte(9, ""));
 
     ::Waehle(platz, 4);  // 5
@@ -279,12 +267,7 @@ TEST_F(WerbevertragFenster, a_field_that_does_not_convert_stops_after_storing_th
     Setze("EHeimtore", "22");
     Leere(Element<TEdit>(Werbevertrag->Form(), "EAuspunkte"));
     Setze("EAustore", "33");
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxen[0].buttons, 1);
+    ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler(""));
     EXPECT_EQ(Ergebnisse(), vorher);
     EXPECT_EQ(Werbevertrag->Zustand.eingabe.heimpunkte, 11);
     EXPECT_EQ(Werbevertrag->Zustand.eingabe.heimtore, 22);
@@ -297,11 +280,10 @@ TEST_F(WerbevertragFenster, typing_into_the_position_box_shows_no_box_and_marks_
     ::Waehle(platz, 2);
     ASSERT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
     platz->setFocus();
-    const auto boxen = AnswerBoxes([&] {
+    ErwarteKeineBox([&] {
         Tippe(platz->lineEdit(), "x");
         DrueckeTaste(platz->lineEdit(), Qt::Key_Backspace);
     });
-    EXPECT_TRUE(boxen.empty()) << boxen.front().text.toStdString();
     EXPECT_EQ(platz->Text(), "");  // the picked text was selected and replaced
     EXPECT_TRUE(platz->Ungueltig());
     EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
@@ -311,8 +293,7 @@ TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_defa
 {
     auto* feld = Element<TEdit>(Werbevertrag->Form(), "EStadiongroesse");
     feld->setFocus();
-    const auto boxen = AnswerBoxes([&] { DrueckeTaste(feld, Qt::Key_Return); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { DrueckeTaste(feld, Qt::Key_Return); });
     EXPECT_EQ(Ergebnisse(), Texte(9, ""));
 }
 
@@ -498,19 +479,15 @@ TEST_F(VergleichFenster, a_bad_entry_stops_the_comparison_before_the_table_chang
     const std::vector<Texte> tabelle = Vergleiche().zeilen;
 
     Setze("EAustore", "2x");
-    auto boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'2x' ist kein gültiger Integerwert.");
+    ErwarteBox([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); }, Konvertierungsfehler("2x"));
     EXPECT_FALSE(Vertragsvergleich->Form()->isVisible());
     EXPECT_EQ(LiesVergleich().zeilen, tabelle);
     EXPECT_EQ(Werbevertrag->Form()->focusWidget(), Element<TEdit>(Werbevertrag->Form(), "EAustore"));
 
     Setze("EAustore", "25");
     Leere(erfolg);
-    boxen = AnswerBoxes([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Welcher Saisonerfolg gilt für diese Platzierung?“ einen Wert aus der "
-                             "Liste.");
+    ErwarteBox([&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); },
+               Listenwahl("Welcher Saisonerfolg gilt für diese Platzierung?"));
     EXPECT_FALSE(Vertragsvergleich->Form()->isVisible());
     EXPECT_EQ(LiesVergleich().zeilen, tabelle);
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using Hauptmenue = ProgrammTest;
+using Hauptmenue = FensterTest;
 
 TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
 {
@@ -51,8 +51,7 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
         {"Button4", Erfahrung},  {"Button5", Spielpraxis},     {"Button7", info},
         {"Button8", Training},   {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
     };
-    Hauptprogramm->Form()->show();
-    QApplication::processEvents();
+    Oeffne(Hauptprogramm->Form());
     for (const auto& [name, fenster] : knoepfe) {
         SCOPED_TRACE(name);
         TForm* offen = nullptr;
@@ -72,29 +71,27 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
 
 TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 {
-    Hauptprogramm->Form()->show();
-    QApplication::processEvents();
-    bool trainingGeoeffnet = false;
-    WhileModal(NMR_Strafe->Form(), [&] {
-        // Should the click get through, the watchdog closes the second window.
-        QTimer::singleShot(100, [&] {
-            if (Training->Form()->isVisible()) {
-                trainingGeoeffnet = true;
-                Training->Form()->close();
-            }
-        });
-        // Through the window system, as a real click arrives, so modality applies.
-        auto* knopf = Element<TButton>(Hauptprogramm->Form(), "Button8");
+    Oeffne(Hauptprogramm->Form());
+    auto* knopf = Element<TButton>(Hauptprogramm->Form(), "Button8");
+    // Through the window system, as a real click arrives, so modality applies.
+    // The window system hands it over at once: a click that got through would
+    // have opened the training window before the click returns, and it is
+    // closed again as soon as it is open.
+    const auto klickeTraining = [&] {
         QTest::mouseClick(Hauptprogramm->Form()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           knopf->mapTo(Hauptprogramm->Form(), knopf->rect().center()));
-        QTest::qWait(150);
-    });
+        QApplication::processEvents();
+    };
+    bool trainingGeoeffnet = false;
+    WhileModal(NMR_Strafe->Form(), [&] { trainingGeoeffnet = BeiModal(Training->Form(), klickeTraining, [] {}); });
     EXPECT_FALSE(trainingGeoeffnet);
+    // With no window open the same click opens it: it does reach the button.
+    EXPECT_TRUE(BeiModal(Training->Form(), klickeTraining, [] {}));
 }
 
 TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 {
-    Hauptprogramm->Form()->show();
+    Oeffne(Hauptprogramm->Form());
     WhileModal(NMR_Strafe->Form(), [] {
         auto* edit = NMR_Strafe->Form()->findChild<TEdit*>("Edit1");
         Leere(edit);

@@ -6,20 +6,14 @@
 
 namespace {
 
-class NMRFenster : public ProgrammTest {
+class NMRFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
-        NMR_Strafe->Form()->show();
-        QApplication::processEvents();
+        FensterTest::SetUp();
+        Oeffne(NMR_Strafe->Form());
         edit = Element<TEdit>(NMR_Strafe->Form(), "Edit1");
         knopf = Element<TButton>(NMR_Strafe->Form(), "Button1");
-    }
-    void TearDown() override
-    {
-        NMR_Strafe->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     void Eingabe(const QString& text)
@@ -46,8 +40,7 @@ TEST_F(NMRFenster, enter_in_the_size_field_computes_and_keeps_the_focus_there)
 {
     EXPECT_EQ(QApplication::focusWidget(), edit);
     Eingabe("123");
-    const auto boxen = AnswerBoxes([&] { DrueckeTaste(edit, Qt::Key_Return); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { DrueckeTaste(edit, Qt::Key_Return); });
     EXPECT_EQ(Ergebnisse(), nach123);
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
@@ -77,13 +70,8 @@ TEST_F(NMRFenster, too_small_a_stadium_shows_the_box_then_five_and_keeps_the_res
     for (const char* zuKlein : {"0", "4", "-7"}) {
         SCOPED_TRACE(zuKlein);
         Eingabe(zuKlein);
-        QString textWaehrendBox;
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, "Wenn Du wirklich ein solches Stadion hast dann tust Du mir leid ;)");
-        EXPECT_EQ(boxen[0].caption, "Eingabefehler oder zu kleines Stadion");
-        EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(boxen[0].buttons, 1);
+        ErwarteBox([&] { Klicke(knopf); }, {"Eingabefehler oder zu kleines Stadion",
+                                            "Wenn Du wirklich ein solches Stadion hast dann tust Du mir leid ;)"});
         EXPECT_EQ(edit->text(), "5");
         EXPECT_EQ(Ergebnisse(), nach123);
     }
@@ -104,12 +92,7 @@ TEST_F(NMRFenster, text_that_is_no_integer_shows_the_conversion_error_and_change
     Eingabe("123");
     Klicke(knopf);
     Eingabe("12a");
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'12a' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxen[0].buttons, 1);
+    ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler("12a"));
     EXPECT_EQ(edit->text(), "12a");
     EXPECT_EQ(Ergebnisse(), nach123);
 }
@@ -119,8 +102,7 @@ TEST_F(NMRFenster, an_empty_field_is_ignored)
     Eingabe("123");
     Klicke(knopf);
     Leere(edit);
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { Klicke(knopf); });
     EXPECT_EQ(Ergebnisse(), nach123);
     EXPECT_EQ(QApplication::focusWidget(), knopf);
 }

@@ -12,21 +12,15 @@ namespace {
 const QString verletzt = QStringLiteral("Der Spieler kann nicht zum Physiotherapeuten!");
 const QString ausserhalb = QStringLiteral("Fitness zwischen 50-99 wählen!");
 
-class PhysioFenster : public ProgrammTest {
+class PhysioFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
-        Physiotherapie->Form()->show();
-        QApplication::processEvents();
+        FensterTest::SetUp();
+        Oeffne(Physiotherapie->Form());
         edit = Element<TEdit>(Physiotherapie->Form(), "Edit1");
         knopf = Element<TButton>(Physiotherapie->Form(), "Button1");
         ergebnis = Element<TLabel>(Physiotherapie->Form(), "Label6");
-    }
-    void TearDown() override
-    {
-        Physiotherapie->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     void Eingabe(const QString& text)
@@ -45,8 +39,7 @@ TEST_F(PhysioFenster, enter_on_the_initial_fitness_shows_the_cost_of_fitness_98)
     EXPECT_EQ(QApplication::focusWidget(), edit);
     EXPECT_EQ(edit->text(), "98");
     EXPECT_TRUE(ergebnis->text().isEmpty());
-    const auto boxen = AnswerBoxes([&] { DrueckeTaste(edit, Qt::Key_Return); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { DrueckeTaste(edit, Qt::Key_Return); });
     EXPECT_EQ(ergebnis->text(), "58000");
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
@@ -63,8 +56,7 @@ TEST_F(PhysioFenster, fitness_from_0_to_99_shows_cost_or_remark_without_a_box)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fitness);
         Eingabe(fall.fitness);
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        EXPECT_TRUE(boxen.empty());
+        ErwarteKeineBox([&] { Klicke(knopf); });
         EXPECT_EQ(ergebnis->text(), fall.text);
         EXPECT_EQ(QApplication::focusWidget(), edit);
     }
@@ -86,12 +78,8 @@ TEST_F(PhysioFenster, fitness_outside_0_to_99_shows_the_box_with_the_range_remar
         Klicke(knopf);
         Eingabe(fall.fitness);
         BeimZeigenEinerBox waehrend([&] { return ergebnis->text(); });
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, "Dein eingegebener Fitnesswert liegt nicht zwischen 0-99 !");
-        EXPECT_EQ(boxen[0].caption, "Eingabefehler");
-        EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(boxen[0].buttons, 1);
+        ErwarteBox([&] { Klicke(knopf); },
+                   {"Eingabefehler", "Dein eingegebener Fitnesswert liegt nicht zwischen 0-99 !"});
         EXPECT_EQ(waehrend.gelesen, QStringList{ausserhalb});
         EXPECT_EQ(ergebnis->text(), fall.danach);
         EXPECT_EQ(edit->text(), fall.fitness);
@@ -106,8 +94,7 @@ TEST_F(PhysioFenster, an_empty_field_only_takes_the_focus)
     Klicke(knopf);
     Leere(edit);
     knopf->setFocus();
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { Klicke(knopf); });
     EXPECT_EQ(ergebnis->text(), "35000");
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
@@ -117,11 +104,7 @@ TEST_F(PhysioFenster, text_that_is_no_integer_shows_the_conversion_error_and_cha
     Eingabe("75");
     Klicke(knopf);
     Eingabe("7 5");
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'7 5' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler("7 5"));
     EXPECT_EQ(ergebnis->text(), "35000");
     // The focus is back in the field, its text selected for the correction.
     EXPECT_EQ(Physiotherapie->Form()->focusWidget(), edit);

@@ -8,23 +8,16 @@
 
 namespace {
 
-class EingespieltheitFenster : public ProgrammTest {
+class EingespieltheitFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
-        Eingespieltheit->Form()->show();
-        QApplication::processEvents();
-        for (int i = 0; i < 6; ++i)
-            felder[i] = Element<TEdit>(Eingespieltheit->Form(), QStringLiteral("Edit%1").arg(i + 1).toLatin1());
+        FensterTest::SetUp();
+        Oeffne(Eingespieltheit->Form());
+        felder = Elemente<TEdit, 6>(Eingespieltheit->Form(), "Edit");
         wert = Element<TEdit>(Eingespieltheit->Form(), "Edit7");
         abzug = Element<TLabel>(Eingespieltheit->Form(), "Label13");
         knopf = Element<TButton>(Eingespieltheit->Form(), "Button1");
-    }
-    void TearDown() override
-    {
-        Eingespieltheit->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     void Setze(int feld, const QString& text)
@@ -48,8 +41,7 @@ TEST_F(EingespieltheitFenster, enter_in_a_count_field_shows_value_and_deduction_
 {
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
     EXPECT_EQ(Ergebnis(), QStringList({"", "0"}));
-    const auto boxen = AnswerBoxes([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
     EXPECT_EQ(Ergebnis(), QStringList({"50", "2"}));
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
 
@@ -87,8 +79,7 @@ TEST_F(EingespieltheitFenster, a_click_weighs_the_six_counts)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.felder[0]) + "|" + fall.felder[2] + "|" + fall.felder[5]);
         SetzeAlle(fall.felder);
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        EXPECT_TRUE(boxen.empty());
+        ErwarteKeineBox([&] { Klicke(knopf); });
         EXPECT_EQ(Ergebnis(), QStringList({fall.wert, fall.abzug}));
     }
 }
@@ -122,29 +113,23 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
 
     const struct {
         std::array<const char*, 6> felder;
-        const char* fehlertext;
+        const char* falsch;  // the text the error quotes
     } faelle[] = {
-        {{"25", "0", "0", "4a", "7", "0"}, "'4a' ist kein gültiger Integerwert."},
-        {{"25", "zwei", "0", "0", "0", "0"}, "'zwei' ist kein gültiger Integerwert."},  // no weight, still read
-        {{"25", "0", "1 ", "0", "0", "a"}, "'1 ' ist kein gültiger Integerwert."},      // the first of two
+        {{"25", "0", "0", "4a", "7", "0"}, "4a"},
+        {{"25", "zwei", "0", "0", "0", "0"}, "zwei"},  // no weight, still read
+        {{"25", "0", "1 ", "0", "0", "a"}, "1 "},      // the first of two
     };
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.fehlertext);
+        SCOPED_TRACE(fall.falsch);
         SetzeAlle(fall.felder);
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, fall.fehlertext);
-        EXPECT_EQ(boxen[0].caption, "RI-Razave");
-        EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+        ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler(fall.falsch));
         EXPECT_EQ(Ergebnis(), QStringList({"40", "3"}));
         // The count read before the failing field stays stored.
         EXPECT_EQ(Eingespieltheit->Zustand.gekauft, 25);
     }
 
     SetzeAlle({"x", "0", "0", "0", "0", "0"});
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'x' ist kein gültiger Integerwert.");
+    ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler("x"));
     EXPECT_EQ(Eingespieltheit->Zustand.gekauft, 25);
 }
 

@@ -9,23 +9,16 @@
 
 namespace {
 
-class ErfahrungFenster : public ProgrammTest {
+class ErfahrungFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
-        Erfahrung->Form()->show();
-        QApplication::processEvents();
-        for (int i = 0; i < 5; ++i)
-            felder[i] = Element<TEdit>(Erfahrung->Form(), QStringLiteral("Edit%1").arg(i + 1).toLatin1().constData());
+        FensterTest::SetUp();
+        Oeffne(Erfahrung->Form());
+        felder = Elemente<TEdit, 5>(Erfahrung->Form(), "Edit");
         knopf = Element<TButton>(Erfahrung->Form(), "Button1");
         wert = Element<TLabel>(Erfahrung->Form(), "Label12");
         fehlend = Element<TLabel>(Erfahrung->Form(), "Label14");
-    }
-    void TearDown() override
-    {
-        Erfahrung->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     // Value, friendly, league, national cup, international cup; "" empties the field.
@@ -49,8 +42,7 @@ TEST_F(ErfahrungFenster, enter_on_the_initial_zeros_shows_0_and_40_missing)
 {
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
     for (TEdit* feld : felder) EXPECT_EQ(feld->text(), "0");
-    const auto boxen = AnswerBoxes([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
     EXPECT_EQ(Ergebnis(), (QStringList{"0", "40"}));
 }
 
@@ -73,8 +65,7 @@ TEST_F(ErfahrungFenster, a_typed_value_and_matches_give_the_same_result_at_every
         SCOPED_TRACE(QStringList(fall.eingabe.begin(), fall.eingabe.end()).join('|').toStdString());
         Eingabe(fall.eingabe);
         for (int klick = 0; klick < 3; ++klick) {
-            const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-            EXPECT_TRUE(boxen.empty());
+            ErwarteKeineBox([&] { Klicke(knopf); });
             EXPECT_EQ(Ergebnis(), fall.erwartet);
         }
         EXPECT_EQ(felder[0]->text(), fall.eingabe[0]);
@@ -87,12 +78,8 @@ TEST_F(ErfahrungFenster, a_value_outside_0_to_99_is_reset_to_0_before_the_box_an
         SCOPED_TRACE(ausserhalb);
         Eingabe({ausserhalb, "0", "10", "0", "0"});
         BeimZeigenEinerBox waehrend([&] { return felder[0]->text(); });
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, "Deine Eingabe liegt nicht im Bereich von 0-99 !");
-        EXPECT_EQ(boxen[0].caption, "Fehler bei der Eingabe");
-        EXPECT_EQ(boxen[0].icon, QMessageBox::NoIcon);
-        EXPECT_EQ(boxen[0].buttons, 1);
+        ErwarteBox([&] { Klicke(knopf); },
+                   {"Fehler bei der Eingabe", "Deine Eingabe liegt nicht im Bereich von 0-99 !"});
         EXPECT_EQ(waehrend.gelesen, QStringList{"0"});
         EXPECT_EQ(felder[0]->text(), "0");
         EXPECT_EQ(Ergebnis(), (QStringList{"1", "40"}));
@@ -119,8 +106,7 @@ TEST_F(ErfahrungFenster, the_last_result_outlives_closing_and_reopening_the_wind
     Eingabe({"10", "0", "10", "0", "0"});
     Klicke(knopf);
     SchliesseFenster(Erfahrung->Form());
-    Erfahrung->Form()->show();
-    QApplication::processEvents();
+    Oeffne(Erfahrung->Form());
     EXPECT_EQ(Ergebnis(), (QStringList{"11", "40"}));
     Leere(felder[0]);
     Klicke(knopf);
@@ -140,11 +126,7 @@ TEST_F(ErfahrungFenster, text_that_is_no_integer_shows_the_conversion_error_and_
         Eingabe({"20", "0", "10", "0", "0"});
         Leere(felder[fall.feld]);
         Tippe(felder[fall.feld], fall.text);
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        ASSERT_EQ(boxen.size(), 1u);
-        EXPECT_EQ(boxen[0].text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(fall.text));
-        EXPECT_EQ(boxen[0].caption, "RI-Razave");
-        EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+        ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler(fall.text));
         EXPECT_EQ(Ergebnis(), (QStringList{"11", "40"}));
         EXPECT_EQ(felder[fall.feld]->text(), fall.text);
     }

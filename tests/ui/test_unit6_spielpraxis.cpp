@@ -5,28 +5,22 @@
 #include <QAccessible>
 #include <QTest>
 
+#include <array>
+
 namespace {
 
-class SpielpraxisFenster : public ProgrammTest {
+class SpielpraxisFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
-        Spielpraxis->Form()->show();
-        QApplication::processEvents();
+        FensterTest::SetUp();
+        Oeffne(Spielpraxis->Form());
         ziel = Element<TEdit>(Spielpraxis->Form(), "Edit1");
         vorbereiten = Element<TButton>(Spielpraxis->Form(), "Button1");
         durchfuehren = Element<TButton>(Spielpraxis->Form(), "Button2");
         zat = Element<TLabel>(Spielpraxis->Form(), "Label5");
         prozent = Element<TLabel>(Spielpraxis->Form(), "Label8");
-        for (int i = 0; i < 3; ++i)
-            radio[i] =
-                Element<TRadioButton>(Spielpraxis->Form(), QStringLiteral("RadioButton%1").arg(i + 1).toLatin1());
-    }
-    void TearDown() override
-    {
-        Spielpraxis->Form()->close();
-        ProgrammTest::TearDown();
+        radio = Elemente<TRadioButton, 3>(Spielpraxis->Form(), "RadioButton");
     }
 
     // Types the target ZAT and presses Enter, as a manager would.
@@ -79,7 +73,7 @@ protected:
     TButton* durchfuehren = nullptr;
     TLabel* zat = nullptr;
     TLabel* prozent = nullptr;
-    TRadioButton* radio[3] = {};
+    std::array<TRadioButton*, 3> radio{};
 };
 
 const QList<bool> nichtGespielt = {true, false, false};
@@ -94,8 +88,7 @@ TEST_F(SpielpraxisFenster, target_1_prepares_a_fresh_season_and_one_step_finishe
     EXPECT_EQ(Auswahl(), nichtGespielt);
     EXPECT_EQ(durchfuehren->text(), "Berechnung durchführen");
 
-    const auto boxen = AnswerBoxes([&] { Schritt(); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { Schritt(); });
     EXPECT_EQ(prozent->text(), "99");
     EXPECT_EQ(zat->text(), "1");
     EXPECT_EQ(durchfuehren->text(), "Fertig");
@@ -112,24 +105,18 @@ TEST_F(SpielpraxisFenster, targets_outside_1_to_70_empty_the_field_without_a_mes
 {
     for (const char* falsch : {"0", "71", "-3", "2147483647"}) {
         SCOPED_TRACE(falsch);
-        const auto boxen = AnswerBoxes([&] { Zielzat(falsch); });
-        EXPECT_TRUE(boxen.empty());
+        ErwarteKeineBox([&] { Zielzat(falsch); });
         EXPECT_EQ(ziel->text(), "");
         ErwarteEingabemodus();
     }
     // An empty field is ignored.
-    const auto boxen = AnswerBoxes([&] { Klicke(vorbereiten); });
-    EXPECT_TRUE(boxen.empty());
+    ErwarteKeineBox([&] { Klicke(vorbereiten); });
     ErwarteEingabemodus();
 }
 
 TEST_F(SpielpraxisFenster, text_that_is_no_integer_shows_the_conversion_error_and_stays_in_entry_mode)
 {
-    const auto boxen = AnswerBoxes([&] { Zielzat("7a"); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "'7a' ist kein gültiger Integerwert.");
-    EXPECT_EQ(boxen[0].caption, "RI-Razave");
-    EXPECT_EQ(boxen[0].icon, QMessageBox::Critical);
+    ErwarteBox([&] { Zielzat("7a"); }, Konvertierungsfehler("7a"));
     EXPECT_EQ(ziel->text(), "7a");
     ErwarteEingabemodus();
 }

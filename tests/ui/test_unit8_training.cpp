@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -19,23 +20,17 @@ int Trainereintrag(int trainer)
     return trainer == 20 ? 0 : trainer == 60 ? 1 : 2;
 }
 
-class TrainingFenster : public ProgrammTest {
+class TrainingFenster : public FensterTest {
 protected:
     void SetUp() override
     {
         // Only the window's creation may fill the table, and the state starts
         // as at program start.
         std::memset(TrainingTabelle, 0, sizeof TrainingTabelle);
-        ProgrammTest::SetUp();
+        FensterTest::SetUp();
         FormatSettings.DecimalSeparator = ",";
-        Training->Form()->show();
-        QApplication::processEvents();
+        Oeffne(Training->Form());
         Finde();
-    }
-    void TearDown() override
-    {
-        Training->Form()->close();
-        ProgrammTest::TearDown();
     }
 
     void Finde()
@@ -46,8 +41,7 @@ protected:
         chance = Element<TEdit>(Training->Form(), "Edit1");
         meldung = Element<TLabel>(Training->Form(), "Label7");
         knopf = Element<TButton>(Training->Form(), "Button1");
-        for (int i = 0; i < 4; ++i)
-            einsatz[i] = Element<TRadioButton>(Training->Form(), ("RadioButton" + std::to_string(i + 1)).c_str());
+        einsatz = Elemente<TRadioButton, 4>(Training->Form(), "RadioButton");
     }
 
     // Picks the three entries as a user would; radio 1..4 is clicked, 0 left alone.
@@ -59,10 +53,10 @@ protected:
         if (radio > 0) Klicke(einsatz[radio - 1]);
     }
 
+    // The window shows no message box.
     void Berechne()
     {
-        const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-        EXPECT_TRUE(boxen.empty()) << "the window shows no message box";
+        ErwarteKeineBox([&] { Klicke(knopf); });
     }
 
     int Angehakt() const
@@ -78,7 +72,7 @@ protected:
     TEdit* chance = nullptr;
     TLabel* meldung = nullptr;
     TButton* knopf = nullptr;
-    TRadioButton* einsatz[4] = {};
+    std::array<TRadioButton*, 4> einsatz{};
 };
 
 TEST_F(TrainingFenster, the_first_click_with_nothing_selected_reports_failure_and_checks_nothing)
@@ -175,9 +169,7 @@ TEST_F(TrainingFenster, a_box_emptied_after_a_choice_is_refused_and_the_state_st
     Leere(alter);
     ASSERT_EQ(alter->ItemIndex(), -1);
     Waehle(skill, 55);
-    const auto boxen = AnswerBoxes([&] { Klicke(knopf); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Spieler-Alter“ einen Wert aus der Liste.");
+    ErwarteBox([&] { Klicke(knopf); }, Listenwahl("Spieler-Alter"));
     EXPECT_EQ(chance->text(), "95,04");
     EXPECT_EQ(Training->Zustand.trainerSkill, 99);
     EXPECT_EQ(Training->Zustand.alter, 18);

@@ -9,11 +9,12 @@ namespace {
 
 const QString platzhalter = QString::fromUtf8("Bitte erst Fähigkeit auswählen");
 
-class SpezialpruefungFenster : public ProgrammTest {
+// Each test opens the window itself: one of them shows it modally only.
+class SpezialpruefungFenster : public FensterTest {
 protected:
     void SetUp() override
     {
-        ProgrammTest::SetUp();
+        FensterTest::SetUp();
         faehigkeit = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox1");
         wert1 = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox2");
         wert2 = Element<TComboBox>(Spezialpruefung->Form(), "ComboBox3");
@@ -21,17 +22,8 @@ protected:
         fertig = Element<TButton>(Spezialpruefung->Form(), "Button1");
         satz = Element<TLabel>(Spezialpruefung->Form(), "Label5");
     }
-    void TearDown() override
-    {
-        Spezialpruefung->Form()->close();
-        ProgrammTest::TearDown();
-    }
 
-    void Oeffne()
-    {
-        Spezialpruefung->Form()->show();
-        QApplication::processEvents();
-    }
+    void Oeffne() { FensterTest::Oeffne(Spezialpruefung->Form()); }
 
     // Entries are picked by their text so that a test reads like the window.
     void WaehleText(TComboBox* box, const char* text)
@@ -218,9 +210,7 @@ TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_is_refused)
         EXPECT_EQ(fall.box->ItemIndex(), -1);
         EXPECT_TRUE(fall.box->Ungueltig());
     }
-    const auto boxen = AnswerBoxes([&] { Klicke(fertig); });
-    ASSERT_EQ(boxen.size(), 1u);
-    EXPECT_EQ(boxen[0].text, "Bitte wähle bei „Deckung“ einen Wert aus der Liste.");
+    ErwarteBox([&] { Klicke(fertig); }, Listenwahl("Deckung"));
     EXPECT_EQ(satz->text(), "Der Spieler ist ein guter Libero.");
 }
 
