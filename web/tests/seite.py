@@ -27,9 +27,9 @@ CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background
             "--disable-component-update", "--disable-sync", "--no-first-run"]
 
 
-def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
+def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=()):
     o = webdriver.ChromeOptions()
-    for a in CHROMIUM:
+    for a in CHROMIUM + list(schalter):
         o.add_argument(a)
     o.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="rz-chromium-"))
     o.add_argument("--window-size=%d,%d" % (breite, hoehe))
@@ -47,9 +47,9 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
 class Seite:
     """One browser on the page; each window's controls by their layout names."""
 
-    def __init__(self, pfad, sprache="de-DE", **groesse):
+    def __init__(self, pfad, sprache="de-DE", schalter=(), **groesse):
         self.url = "file://" + os.path.abspath(pfad)
-        self.d = browser(sprache, **groesse)
+        self.d = browser(sprache, schalter=schalter, **groesse)
         self.fenster = None
 
     def lade(self):
