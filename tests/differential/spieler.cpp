@@ -313,10 +313,6 @@ private:
             // The press on its arrow gives the box the focus and opens the list.
             box->setFocus(Qt::MouseFocusReason);
             Waehle(box, eintrag);
-            // The offscreen platform made the list the active window and
-            // leaves it so once closed; a window system keeps the window
-            // active throughout, as this gives it back.
-            if (QApplication::activeWindow() != box->window()) box->window()->activateWindow();
         } else if (QLineEdit* feld = Feld(w)) {
             getan_ = true;
             // The click into the field, then all of it selected and replaced.

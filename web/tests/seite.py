@@ -108,11 +108,13 @@ class Seite:
             "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
 
     def fokus_mit_auswahl(self):
-        """The layout name of the focused field when its whole text is selected."""
+        """The layout name of the focused control; for a field, only when its
+        whole text is selected."""
         return self.d.execute_script(
             "var e = document.activeElement, f = e && e.closest('dialog');"
-            "if (!e || !f || e.tagName !== 'INPUT') return null;"
-            "if (e.selectionStart !== 0 || e.selectionEnd !== e.value.length) return 'not selected';"
+            "if (!e || !f) return null;"
+            "if (e.tagName === 'INPUT' && e.type === 'text' &&"
+            "    (e.selectionStart !== 0 || e.selectionEnd !== e.value.length)) return 'not selected';"
             "return e.id.slice(f.id.length + 1);")
 
     def tippe(self, name, text):
@@ -144,7 +146,9 @@ class Seite:
             if "oeffnet" in schritt:
                 self.warte(lambda: self.offen(schritt["oeffnet"]))
         elif "taste" in schritt:
-            self.element(schritt["taste"]).send_keys(Keys.ENTER)
+            # No control named: the key goes where the focus is.
+            ziel = self.element(schritt["taste"]) if schritt["taste"] else self.d.switch_to.active_element
+            ziel.send_keys(Keys.ENTER)
         elif "waehle" in schritt:
             self.waehle(schritt["waehle"], schritt["eintrag"])
         elif "schliesse" in schritt:
@@ -169,8 +173,9 @@ class Seite:
                 "rolle": box.get_attribute("role"),
             })
             box.find_element(By.CSS_SELECTOR, "button").click()
-            # Gone once its close event has run and the handler goes on.
-            self.warte(lambda: not self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
+            # Gone once its close event has run and the handler goes on (to
+            # the next box, maybe).
+            self.warte(lambda: box not in self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
         return gesehen
 
     def fokus(self):
