@@ -378,11 +378,13 @@ var RZ = (function () {
     },
     zeige: function (nr, haupt) {
       var f = errichte(fenster[nr]);
+      // Where the focus was when the window closed, read before showModal
+      // puts it on the first control.
+      var ziel = f.zuletzt;
       if (haupt) zeigeHaupt(f);
       else if (!f.dialog.open) f.dialog.showModal();
       passe(f);
       passeTexte(f);
-      var ziel = f.zuletzt;
       if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
       if (!fokussierbar(ziel)) {
         var alle = f.client.querySelectorAll('input,button');
