@@ -387,10 +387,17 @@ var RZ = (function () {
       passeTexte(f);
       if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
       if (!fokussierbar(ziel)) {
-        var alle = f.client.querySelectorAll('input,button');
+        var alle = f.client.querySelectorAll('input,button,[tabindex]');
         for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
       }
-      if (fokussierbar(ziel)) ziel.focus();
+      if (fokussierbar(ziel)) {
+        ziel.focus();
+      } else {
+        // A window without a control (info) holds the focus itself, as on the
+        // desktop, rather than its close button, which Enter would press.
+        f.dialog.tabIndex = -1;
+        f.dialog.focus();
+      }
       if (haupt) bereit();
     },
     verberge: function (nr) { if (fenster[nr].dialog) fenster[nr].dialog.close(); },
