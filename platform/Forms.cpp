@@ -82,11 +82,12 @@ void SetzeTextfarbe(QWidget* w, const QColor& farbe)
     w->setPalette(palette);
 }
 
-// Runs a box modally; afterwards the window that was active is active again
+// Runs a box modally; afterwards the window it belongs to is active again
 // (without a window manager nothing would reactivate it).
 void ZeigeUndKehreZurueck(QDialog& box)
 {
-    const QPointer<QWidget> vorher = QApplication::activeWindow();
+    const QPointer<QWidget> vorher =
+        box.parentWidget() != nullptr ? box.parentWidget()->window() : QApplication::activeWindow();
     box.exec();
     if (vorher) vorher->activateWindow();
 }
@@ -186,8 +187,14 @@ void TApplication::Register(TForm* form)
 
 QWidget* TApplication::BoxOwner() const
 {
-    QWidget* aktiv = QApplication::activeWindow();
-    return aktiv != nullptr ? aktiv : mainForm_;
+    // Right after a box the window system may not have reported the window
+    // under it active again, as when a box follows a box at once: then the
+    // last window still shown.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* aktiv = QApplication::activeWindow()) return aktiv;
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if ((*it)->isVisible()) return *it;
+    return mainForm_;
 }
 
 int TApplication::Run()

@@ -69,7 +69,8 @@ public:
 
 private:
     void Register(TForm* form);
-    // A box belongs to the active window, else to the main window.
+    // A box belongs to the modal window on top, else to the active window,
+    // else to the last window shown; it gives that one the keyboard back.
     QWidget* BoxOwner() const;
 
     QString title_;
