@@ -356,6 +356,40 @@ var RZ = (function () {
     return e && !e.disabled && e.offsetParent !== null;
   }
 
+  // The window's tab stops in order; of a group of radio buttons only the
+  // checked one, or the first when none is.
+  function tabstopps(f) {
+    return Array.from(f.client.querySelectorAll('input,button,[tabindex]')).filter(function (e) {
+      if (e.disabled || e.tabIndex < 0 || !e.getClientRects().length) return false;
+      if (e.type !== 'radio') return true;
+      var gruppe = Array.from(f.client.querySelectorAll('input[type=radio]')).filter(function (r) {
+        return r.name === e.name && !r.disabled && r.getClientRects().length;
+      });
+      var gewaehlt = gruppe.filter(function (r) { return r.checked; })[0];
+      return e === (gewaehlt || gruppe[0]);
+    });
+  }
+  // Hides or disables control x by `aendere`. Had it the focus, the focus
+  // moves on to the next tab stop, round the end of the window, or is
+  // dropped where none is left, and the window then opens on its first
+  // control again; as on the desktop.
+  function nimmWeg(x, aendere) {
+    var f = fenster[x.f], vorher = document.activeElement;
+    var hatte = f.dialog && f.dialog.open && vorher && x.dom.contains(vorher);
+    aendere();
+    if (!hatte) return;
+    var stopps = tabstopps(f), danach = stopps.filter(function (e) {
+      return vorher.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING;
+    });
+    var ziel = danach[0] || stopps[0];
+    if (ziel) {
+      ziel.focus();
+    } else {
+      vorher.blur();
+      f.zuletzt = null;
+    }
+  }
+
   var api = {
     // A window's controls get their numbers at once; its DOM is built when
     // it is first needed (errichte), so that the page starts with the menu's.
@@ -428,8 +462,8 @@ var RZ = (function () {
     setzeWert: function (n, was, w) {
       var x = el[n];
       switch (was) {
-        case 0: x.dom.hidden = !w; planePassen(x.f); break;
-        case 1: setzeAktiv(x, !!w); break;
+        case 0: nimmWeg(x, function () { x.dom.hidden = !w; }); planePassen(x.f); break;
+        case 1: nimmWeg(x, function () { setzeAktiv(x, !!w); }); break;
         case 2: x.feld.checked = !!w; break;
         case 3:
           if (x.k === 'TComboBox') x.feld.value = w >= 0 && w < x.items.length ? x.items[w] : '';
