@@ -222,7 +222,8 @@ class Vergleich:
         try:
             for i in range(0, len(aktionen), STAPEL):
                 seite += self.seite.stapel(katalog, aktionen[i:i + STAPEL], i)
-                fortschritt(len(self.desktop.ergebnisse), len(seite))
+                if len(seite) < len(aktionen):
+                    fortschritt(len(self.desktop.ergebnisse), len(seite))
                 k = erster_unterschied(self.desktop.ergebnisse, seite)
                 if k is not None:
                     self.desktop.halt()
@@ -307,7 +308,7 @@ def main():
 
         def fortschritt(desktop, seite):
             jetzt = time.time()
-            if not tty and jetzt - gemeldet[0] < 10 and max(desktop, seite) < anzahl:
+            if not tty and jetzt - gemeldet[0] < 10 and min(desktop, seite) < anzahl:
                 return
             gemeldet[0] = jetzt
             zeile = ("differential: %d of %d actions compared ('%s', seed %d: desktop %d, page %d of %d), "

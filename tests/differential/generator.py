@@ -21,7 +21,7 @@ enabled. Otherwise the action is skipped, and both players say so.
     {"taste": K}                       press K wherever the focus is
     {"schliesse": "W"}                 close W by its title bar, if it is on top
 
-K is Enter, Space, Up, Down, Left or Right. "antwort": "enter" answers the
+K is Enter, Space, Up, Down, Left, Right or Tab. "antwort": "enter" answers the
 boxes an action shows with Enter instead of a click on OK.
 
     generator.py SEED COUNT > script.json
@@ -94,6 +94,8 @@ FEINDLICH = [
 GRENZEN = ["2147483647", "-2147483648", "+2147483647", "$7FFFFFFF", "$80000000", "$FFFFFFFF", "0x7FFFFFFF",
            "500000", "500001", "-1", "0", "70", "71", "99", "100"]
 TASTEN_RADIO = ["Up", "Down", "Left", "Right"]
+# How often a window is visited, against 2 for the others.
+GEWICHT = {"Werbevertrag": 5, "Training": 3, "Spezialpruefung": 3, "Spielpraxis": 3, "info": 1}
 
 
 class Generator:
@@ -107,8 +109,11 @@ class Generator:
         self.aktionen = []
 
     def skript(self, anzahl):
+        # The windows with more to do more often.
+        fenster = sorted(self.menue)
+        gewichte = [GEWICHT.get(f, 2) for f in fenster]
         while len(self.aktionen) < anzahl:
-            self.sitzung(self.r.choice(sorted(self.menue)))
+            self.sitzung(self.r.choices(fenster, gewichte)[0])
         return self.aktionen[:anzahl]
 
     def neu(self, aktion):
@@ -187,8 +192,14 @@ class Generator:
                 self.vergleich()
         elif wurf < 0.87 and (knoepfe or andere):
             self.neu({"taste": "Space", "in": r.choice(knoepfe + andere)})
-        elif wurf < 0.94 and radios:
+        elif wurf < 0.92 and radios:
             self.neu({"taste": r.choice(TASTEN_RADIO), "in": r.choice(radios)})
+        elif wurf < 0.96:
+            # On through the tab stops, and now and then Enter where it ends.
+            for _ in range(1 + r.randrange(4)):
+                self.neu({"taste": "Tab"})
+            if r.random() < 0.4:
+                self.neu({"taste": "Enter"})
         else:
             self.neu({"taste": "Enter"})
 

@@ -98,6 +98,7 @@ Qt::Key Taste(const QString& name)
     if (name == QLatin1String("Down")) return Qt::Key_Down;
     if (name == QLatin1String("Left")) return Qt::Key_Left;
     if (name == QLatin1String("Right")) return Qt::Key_Right;
+    if (name == QLatin1String("Tab")) return Qt::Key_Tab;
     return Qt::Key_unknown;
 }
 

@@ -126,8 +126,10 @@ window.rzDifferential = (function () {
     return zeilen.join('\n');
   }
 
-  var TASTE = { Enter: 'Enter', Space: ' ', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
-  var CODE = { Enter: 'Enter', Space: 'Space', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+  var TASTE = { Enter: 'Enter', Space: ' ', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+                Tab: 'Tab' };
+  var CODE = { Enter: 'Enter', Space: 'Space', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+               Tab: 'Tab' };
 
   // A mouse click: the press gives the focus, the release clicks.
   function klicke(e) { e.focus(); e.click(); }
@@ -145,11 +147,38 @@ window.rzDifferential = (function () {
     return weit;
   }
 
+  // The browser's tab stops of a window in order: fields, buttons and what
+  // has a tab index; of a group of radio buttons only the checked one, or
+  // the first when none is checked. The close button is left out.
+  function tabstopps(d) {
+    var kann = function (e) { return !e.disabled && e.tabIndex >= 0 && e.checkVisibility(); };
+    return Array.from(d.querySelectorAll('.rz-client input, .rz-client button, .rz-client [tabindex]')).filter(function (e) {
+      if (!kann(e)) return false;
+      if (e.type !== 'radio') return true;
+      var gruppe = Array.from(d.querySelectorAll('input[type=radio]')).filter(function (r) {
+        return r.name === e.name && kann(r);
+      });
+      return e === (gruppe.filter(function (r) { return r.checked; })[0] || gruppe[0]);
+    });
+  }
+  // Tab: the next tab stop of the window, round its end. A user of the page
+  // passes the close button and the browser's own bar between the end and
+  // the start, which the desktop has not.
+  function weiter(e) {
+    var d = id(oben()), stopps = d ? tabstopps(d) : [];
+    var danach = stopps.filter(function (s) {
+      return d.contains(e) && (e.compareDocumentPosition(s) & Node.DOCUMENT_POSITION_FOLLOWING);
+    });
+    var ziel = danach[0] || stopps[0];
+    if (ziel) ziel.focus();
+  }
+
   function druecke(e, name) {
     var art = { key: TASTE[name], code: CODE[name], bubbles: true, cancelable: true, composed: true, view: window };
     var frei = e.dispatchEvent(new KeyboardEvent('keydown', art));
     if (frei && !e.disabled) {
       if (name === 'Enter' && e.tagName === 'BUTTON') e.click();
+      if (name === 'Tab') weiter(e);
       if (TASTE[name].indexOf('Arrow') === 0 && e.type === 'radio') {
         var n = nachbar(e, name === 'Down' || name === 'Right');
         if (n) { n.focus(); n.click(); }

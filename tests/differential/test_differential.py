@@ -110,7 +110,7 @@ class Generator(unittest.TestCase):
         self.assertIn({"schliesse": "Vertragsvergleich"}, aktionen)
         arten = {k for a in aktionen for k in a if k in ("klicke", "tippe", "fuege", "waehle", "taste", "schliesse")}
         self.assertEqual(arten, {"klicke", "tippe", "fuege", "waehle", "taste", "schliesse"})
-        self.assertEqual({a["taste"] for a in aktionen if "taste" in a}, {"Enter", "Space", "Up", "Down", "Left", "Right"})
+        self.assertEqual({a["taste"] for a in aktionen if "taste" in a}, {"Enter", "Space", "Up", "Down", "Left", "Right", "Tab"})
         self.assertTrue(any(a.get("antwort") == "enter" for a in aktionen))
         self.assertTrue(any(a.get("anhaengen") for a in aktionen))
         texte = [a["text"] for a in aktionen if "text" in a]
