@@ -78,9 +78,19 @@ def verkleinere(aktionen, unterscheidet):
     return ddmin([a for s in grob for a in s], unterscheidet)
 
 
+def kurz(text, von=0, breite=160):
+    """At most `breite` characters of `text` from about `von`, and its length
+    when that is not all of it."""
+    if len(text) <= breite:
+        return text
+    von = max(0, min(von - breite // 4, len(text) - breite))
+    return "%s%s%s (%d characters)" % ("..." if von else "", text[von:von + breite],
+                                       "..." if von + breite < len(text) else "", len(text))
+
+
 def nebeneinander(links, rechts, breite=78):
     """Two states line by line, side by side; '!' marks the lines that
-    differ, which follow in full below."""
+    differ, which follow below from where they part."""
     a, b = links.split("\n"), rechts.split("\n")
     zeilen = ["  %-*s   %s" % (breite, "desktop", "page")]
     voll = []
@@ -90,7 +100,8 @@ def nebeneinander(links, rechts, breite=78):
         zeichen = " " if x == y else "!"
         zeilen.append("%s %-*s %s %s" % (zeichen, breite, x[:breite], zeichen, y[:breite]))
         if x != y:
-            voll += ["  desktop: " + x, "  page:    " + y]
+            ab = next((j for j, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            voll += ["  desktop: " + kurz(x, ab), "  page:    " + kurz(y, ab)]
     return "\n".join(zeilen + ["", "the lines that differ:"] + voll)
 
 
@@ -246,13 +257,13 @@ class Vergleich:
             versuche[0] += 1
             d, s = self.beide(katalog, liste)
             return erster_unterschied(d, s) is not None or len(d) != len(s)
-        kurz = verkleinere(aktionen[:k + 1], unterscheidet)
-        d, s = self.beide(katalog, kurz, voll=True)
+        folge = verkleinere(aktionen[:k + 1], unterscheidet)
+        d, s = self.beide(katalog, folge, voll=True)
         i = erster_unterschied(d, s)
-        pfad = self.datei(katalog, kurz, "unterschied.json")
-        print("The shortest sequence found (%d actions, %d replays), saved as %s:" % (len(kurz), versuche[0], pfad))
-        for n, a in enumerate(kurz):
-            print("  %3d %s%s" % (n, json.dumps(a, ensure_ascii=False),
+        pfad = self.datei(katalog, folge, "unterschied.json")
+        print("The shortest sequence found (%d actions, %d replays), saved as %s:" % (len(folge), versuche[0], pfad))
+        for n, a in enumerate(folge):
+            print("  %3d %s%s" % (n, kurz(json.dumps(a, ensure_ascii=False), breite=200),
                                   "" if d[n]["getan"] else "   (skipped on the desktop)"))
         if i is None:
             print("... which shows no difference when replayed in full: a difference that comes and goes.")
@@ -287,7 +298,8 @@ def main():
         finally:
             v.seite.beende()
         for n, (a, x, y) in enumerate(zip(skript["aktionen"], d, s)):
-            print("%3d %s  done: desktop %s, page %s" % (n, json.dumps(a, ensure_ascii=False), x["getan"], y["getan"]))
+            print("%3d %s  done: desktop %s, page %s" % (n, kurz(json.dumps(a, ensure_ascii=False), breite=200),
+                                                         x["getan"], y["getan"]))
             for j in range(max(len(x["z"]), len(y["z"]))):
                 links = x["z"][j] if j < len(x["z"]) else ""
                 rechts = y["z"][j] if j < len(y["z"]) else ""

@@ -173,7 +173,7 @@ class Generator:
                 self.neu({"taste": "Enter"})
         elif wurf < 0.37 and felder:
             feld = r.choice(felder)
-            text = r.choice(["9" * r.randrange(40, 10000), "-" + "0" * r.randrange(40, 5000) + "1",
+            text = r.choice(["9" * r.randrange(40, 40000), "-" + "0" * r.randrange(40, 5000) + "1",
                              "ä" * r.randrange(40, 500), " " * 50 + "5", r.choice(FEINDLICH) or "1"])
             self.neu({"fuege": "%s/%s" % (name, feld["name"]), "text": text})
         elif wurf < 0.52 and boxen:

@@ -192,12 +192,13 @@ window.rzDifferential = (function () {
   function eingabe(e, art, daten) {
     e.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: art, data: daten }));
   }
-  // Replaces the selection with `text`, as a key or a paste does, unless the
-  // field takes none.
+  // Replaces the selection with `text`, as a key or a paste does: no more
+  // of it than the field's length allows, nothing in a field that takes none.
   function setze(e, text) {
     if (e.readOnly || e.disabled) return false;
     var von = e.selectionStart, bis = e.selectionEnd;
-    if (e.maxLength >= 0 && e.value.length - (bis - von) + text.length > e.maxLength) return false;
+    if (e.maxLength >= 0) text = text.slice(0, Math.max(e.maxLength - (e.value.length - (bis - von)), 0));
+    if (!text && von === bis) return false;
     e.setRangeText(text, von, bis, 'end');
     return true;
   }

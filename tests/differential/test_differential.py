@@ -40,6 +40,15 @@ class Vergleich(unittest.TestCase):
         self.assertIn("NMR_Strafe/Button1", markiert[0])
         self.assertIn("  page:    fokus NMR_Strafe/Button1", text)
 
+    def test_a_long_line_that_differs_is_shown_where_it_parts_with_its_length(self):
+        links, rechts = 'Edit1 aktiv "' + "9" * 32767 + '"', 'Edit1 aktiv "' + "9" * 40000 + '"'
+        text = differential.nebeneinander(links, rechts)
+        desktop = [z for z in text.split("\n") if z.startswith("  desktop: ")][0]
+        self.assertLess(len(desktop), 250)
+        self.assertIn('9"', desktop)
+        self.assertIn("(32781 characters)", desktop)
+        self.assertIn("(40014 characters)", text)
+
 
 class Verkleinern(unittest.TestCase):
     """A stand-in for the two players: a difference shows when certain
