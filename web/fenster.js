@@ -24,6 +24,7 @@ var RZ = (function () {
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
   var ART = ['TLabel', 'TEdit', 'TButton', 'TCheckBox', 'TRadioButton', 'TRadioGroup', 'TComboBox', 'TTabelle'];
+  var FELDLAENGE = 32767;  // the characters a field takes on the desktop (Qt's line edit)
   var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
   var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
@@ -101,7 +102,8 @@ var RZ = (function () {
         dom = feld = neu('input', 'rz-edit', eltern);
         dom.type = 'text'; dom.value = c.t || '';
         if (c.ro) dom.readOnly = true;
-        if (c.ml) dom.maxLength = c.ml;
+        // At most as many characters as a desktop field takes.
+        dom.maxLength = c.ml || FELDLAENGE;
         break;
       case 'TButton':
         dom = feld = neu('button', 'rz-button', eltern);
@@ -139,6 +141,7 @@ var RZ = (function () {
       case 'TComboBox':
         dom = feld = neu('input', 'rz-combo', eltern);
         dom.type = 'text';
+        dom.maxLength = FELDLAENGE;
         var liste = neu('datalist', null, eltern);
         liste.id = id + '-liste';
         dom.setAttribute('list', liste.id);

@@ -4,7 +4,9 @@
 #include "support/Abgeschnitten.h"
 #include "support/ProgrammFixture.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -71,6 +73,14 @@ protected:
             Klicke(box != nullptr ? box->lineEdit() : w);
             Leere(w);
             Tippe(w, schritt[QStringLiteral("text")].toString());
+        } else if (schritt.contains(QStringLiteral("fuege"))) {
+            QWidget* w = Control(schritt[QStringLiteral("fuege")].toString());
+            auto* box = qobject_cast<QComboBox*>(w);
+            Klicke(box != nullptr ? box->lineEdit() : w);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            const int mal = schritt[QStringLiteral("mal")].toInt(1);
+            QGuiApplication::clipboard()->setText(schritt[QStringLiteral("text")].toString().repeated(mal));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         } else if (schritt.contains(QStringLiteral("oeffnet"))) {
             // A click that shows another window modally: it is checked to
             // open, then closed as the next step would close it; its
@@ -130,6 +140,12 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
             QWidget* fokus = QApplication::focusWidget();
             EXPECT_TRUE(fokus != nullptr && (fokus == w || fokus->parentWidget() == w))
                 << "the keyboard is on " << (fokus != nullptr ? fokus->objectName().toStdString() : "nothing");
+            continue;
+        }
+        if (schritt.contains(QStringLiteral("laenge"))) {
+            const QJsonObject laengen = schritt[QStringLiteral("laenge")].toObject();
+            for (auto it = laengen.begin(); it != laengen.end(); ++it)
+                EXPECT_EQ(Gezeigt(it.key()).size(), it.value().toInt()) << it.key().toStdString();
             continue;
         }
         if (schritt.contains(QStringLiteral("offen"))) {

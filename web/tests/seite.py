@@ -141,6 +141,12 @@ class Seite:
         """One step of a worked case in the open window (not "erwarte")."""
         if "tippe" in schritt:
             self.tippe(schritt["tippe"], schritt["text"])
+        elif "fuege" in schritt:
+            # Pasted: all of it inserted at once, as the browser's own input.
+            e = self.element(schritt["fuege"])
+            e.click()
+            e.send_keys(Keys.CONTROL, "a")
+            self.d.execute_cdp_cmd("Input.insertText", {"text": schritt["text"] * schritt.get("mal", 1)})
         elif "klicke" in schritt:
             self.element(schritt["klicke"]).click()
             if "oeffnet" in schritt:

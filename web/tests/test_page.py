@@ -56,6 +56,10 @@ class Faelle:
                 if "fokus" in schritt:
                     self.assertEqual(s.fokus_mit_auswahl(), schritt["fokus"])
                     continue
+                if "laenge" in schritt:
+                    for name, laenge in schritt["laenge"].items():
+                        self.assertEqual(len(s.gezeigt(name)), laenge, name)
+                    continue
                 if "offen" in schritt:
                     self.assertEqual(s.offen(fall["fenster"]), schritt["offen"])
                     continue
