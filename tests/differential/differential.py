@@ -133,8 +133,17 @@ class Desktop:
         self.prozess.wait()
         self.dauer = time.time() - self.beginn
 
-    def warte(self):
-        self.leser.join()
+    def warte(self, stillstand=120):
+        """The results, once the player has ended; a player that writes
+        nothing for `stillstand` seconds is taken for hung and stopped."""
+        zuletzt, seit = -1, time.time()
+        while self.leser.is_alive():
+            self.leser.join(1)
+            if len(self.ergebnisse) != zuletzt:
+                zuletzt, seit = len(self.ergebnisse), time.time()
+            elif time.time() - seit > stillstand:
+                self.halt()
+                raise RuntimeError("the desktop's player hangs after action %d" % (zuletzt - 1))
         if self.prozess.returncode != 0:
             self.fehler.seek(0)
             raise RuntimeError("the desktop's player ended with %d:\n%s"
@@ -159,7 +168,8 @@ class Seite:
         import seite
         # Frames as fast as they come: a message box's close waits for one.
         self.seite = seite.Seite(pfad, sprache, schalter=["--disable-frame-rate-limit"])
-        self.seite.d.set_script_timeout(3600)
+        # A batch takes seconds; one that takes minutes hangs.
+        self.seite.d.set_script_timeout(300)
         with open(os.path.join(HIER, "spieler.js"), encoding="utf-8") as f:
             self.spieler = f.read()
         self.dauer = 0.0
