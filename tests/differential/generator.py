@@ -12,7 +12,8 @@ an item of a radio group). A player does an action only when a user could:
 its window is the one on top, no box is open, the control is visible and
 enabled. Otherwise the action is skipped, and both players say so.
 
-    {"klicke": "W/C"}                  a mouse click (buttons, check boxes, radio buttons and items)
+    {"klicke": "W/C"}                  a mouse click (buttons, check boxes, radio buttons and items,
+                                       and the texts beside them)
     {"tippe": "W/C", "text": T}        click into the field, select all, delete, type T key by key
     {"tippe": ..., "anhaengen": true}  the same, typed at the end of what is there
     {"fuege": "W/C", "text": T}        click into the field, select all, paste T
@@ -180,11 +181,15 @@ class Generator:
             box = r.choice(boxen)
             # Past the end of the list now and then: a refilled list may be shorter.
             self.neu({"waehle": "%s/%s" % (name, box["name"]), "eintrag": r.randrange(len(box.get("items", [])) + 10)})
-        elif wurf < 0.77 and (knoepfe or andere):
+        elif wurf < 0.74 and (knoepfe or andere):
             ziel = r.choice(knoepfe if knoepfe and (r.random() < 0.5 or not andere) else andere)
             self.neu({"klicke": ziel})
             if ziel.endswith("/BVergleich"):
                 self.vergleich()
+        elif wurf < 0.77:
+            # A click on a text: a question beside its field, a result, the
+            # window's ground.
+            self.neu({"klicke": r.choice(self.ziele(name, "TLabel"))})
         elif wurf < 0.84 and (knoepfe or andere or felder):
             ziel = r.choice(knoepfe + andere + ["%s/%s" % (name, f["name"]) for f in felder])
             self.neu({"taste": "Enter", "in": ziel})

@@ -52,7 +52,7 @@ window.rzDifferential = (function () {
     var teile = pfad.split('/');
     if (oben() !== teile[0]) return null;
     var e = id(teile.slice(0, 2).join('-') + (teile.length === 3 ? '-' + teile[2] : ''));
-    return e && sichtbar(e) && !e.disabled ? e : null;
+    return e && sichtbar(e) && aktiv(e) ? e : null;
   }
 
   function fokus() {
@@ -131,8 +131,17 @@ window.rzDifferential = (function () {
   var CODE = { Enter: 'Enter', Space: 'Space', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
                Tab: 'Tab' };
 
-  // A mouse click: the press gives the focus, the release clicks.
-  function klicke(e) { e.focus(); e.click(); }
+  // A mouse click: the press gives the focus to what is pressed or holds it
+  // (on a text, the browser gives it to the window), the release clicks.
+  function klicke(e) {
+    var maus = { bubbles: true, cancelable: true, composed: true, view: window, button: 0 };
+    if (e.dispatchEvent(new MouseEvent('mousedown', maus))) {
+      var halter = e.closest('input,button,[tabindex],dialog');
+      if (halter && !halter.disabled) halter.focus();
+    }
+    e.dispatchEvent(new MouseEvent('mouseup', maus));
+    e.click();
+  }
 
   // The next radio button of e's group in the browser's order that can take
   // the focus; past the end, the farthest one the other way.

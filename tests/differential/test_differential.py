@@ -95,7 +95,8 @@ class Generator(unittest.TestCase):
                                                                                     "Vertragsvergleich"})
 
     def test_every_target_is_a_control_of_its_window_of_a_kind_that_takes_the_action(self):
-        arten = {"klicke": {"TButton", "TCheckBox", "TRadioButton", "TRadioGroup"}, "tippe": {"TEdit", "TComboBox"},
+        arten = {"klicke": {"TButton", "TCheckBox", "TRadioButton", "TRadioGroup", "TLabel"},
+                 "tippe": {"TEdit", "TComboBox"},
                  "fuege": {"TEdit", "TComboBox"}, "waehle": {"TComboBox"},
                  "in": {"TButton", "TCheckBox", "TRadioButton", "TRadioGroup", "TEdit", "TComboBox"}}
         for a in self.skript["aktionen"]:
