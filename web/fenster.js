@@ -314,7 +314,16 @@ var RZ = (function () {
     if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
     dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
     dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
-    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
+    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu && ev.target !== dialog) f.zuletzt = ev.target; });
+    // A click on a text or on the window's ground, which takes no focus on
+    // the desktop, leaves the focus where it was; a drag that selects text
+    // keeps its selection.
+    var vorDemKlick = null;
+    dialog.addEventListener('mousedown', function () { vorDemKlick = document.activeElement; }, true);
+    dialog.addEventListener('click', function () {
+      if (document.activeElement !== dialog || vorDemKlick === dialog || !getSelection().isCollapsed) return;
+      if (vorDemKlick && dialog.contains(vorDemKlick)) vorDemKlick.focus(); else dialog.blur();
+    });
     f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
     f.warte = null;
     return f;
