@@ -16,7 +16,7 @@ runtime = mkdir -p -m 700 $(CURDIR)/$(1) && XDG_RUNTIME_DIR=$(CURDIR)/$(1)
 
 .PHONY: run build package check build-test configure-test test test-sanitize fuzz \
         format format-check pictures bench web serve test-web bench-web picture-web lighthouse-web \
-        windows test-windows release test-reproducible test-workflow
+        windows test-windows release test-reproducible test-workflow differential
 
 run: build
 	./build/app/ri-razave
@@ -50,6 +50,7 @@ test:
 	@$(MAKE) test-sanitize
 	@$(MAKE) fuzz
 	@$(MAKE) test-web
+	@$(MAKE) differential N=$(DIFFERENTIAL_TEST_N)
 	@$(MAKE) test-reproducible
 	@$(MAKE) test-workflow
 	@$(MAKE) format-check
@@ -114,6 +115,18 @@ serve: web
 # The page in headless Chromium, driven through WebDriver (tests/web).
 test-web: web
 	tests/web/run.sh build-web/ri-razave.html
+
+# The desktop and the page played the same N seeded user actions side by
+# side, half with each decimal separator, and compared after every action
+# (tests/differential); a difference is printed as the shortest sequence of
+# actions that shows it. `make test` plays DIFFERENTIAL_TEST_N of them.
+N ?= 5000
+SEED ?= 22
+DIFFERENTIAL_TEST_N ?= 6000
+differential: configure-test web
+	cmake --build --preset default -j$(JOBS) --target differential_desktop
+	/usr/bin/python3 tests/differential/differential.py --aktionen $(N) --seed $(SEED) \
+	    --desktop build-test/tests/differential/differential_desktop --seite build-web/ri-razave.html
 
 # File size, load-to-clickable and handler times of the page.
 bench-web: web

@@ -29,6 +29,7 @@ var RZ = (function () {
   // #00a000 (4.6:1) are the nearest that pass.
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
+  var FELDLAENGE = 32767;  // the characters a field takes on the desktop (Qt's line edit)
   var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
   var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
@@ -106,7 +107,8 @@ var RZ = (function () {
         dom = feld = neu('input', 'rz-edit', eltern);
         dom.type = 'text'; dom.value = c.t || '';
         if (c.ro) dom.readOnly = true;
-        if (c.ml) dom.maxLength = c.ml;
+        // At most as many characters as a desktop field takes.
+        dom.maxLength = c.ml || FELDLAENGE;
         break;
       case 'TButton':
         dom = feld = neu('button', 'rz-button', eltern);
@@ -144,6 +146,7 @@ var RZ = (function () {
       case 'TComboBox':
         dom = feld = neu('input', 'rz-combo', eltern);
         dom.type = 'text';
+        dom.maxLength = FELDLAENGE;
         var liste = neu('datalist', null, eltern);
         liste.id = id + '-liste';
         dom.setAttribute('list', liste.id);
@@ -316,7 +319,16 @@ var RZ = (function () {
     if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
     dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
     dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
-    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu) f.zuletzt = ev.target; });
+    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu && ev.target !== dialog) f.zuletzt = ev.target; });
+    // A click on a text or on the window's ground, which takes no focus on
+    // the desktop, leaves the focus where it was; a drag that selects text
+    // keeps its selection.
+    var vorDemKlick = null;
+    dialog.addEventListener('mousedown', function () { vorDemKlick = document.activeElement; }, true);
+    dialog.addEventListener('click', function () {
+      if (document.activeElement !== dialog || vorDemKlick === dialog || !getSelection().isCollapsed) return;
+      if (vorDemKlick && dialog.contains(vorDemKlick)) vorDemKlick.focus(); else dialog.blur();
+    });
     f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
     f.warte = null;
     return f;
@@ -361,6 +373,40 @@ var RZ = (function () {
     return e && !e.disabled && e.offsetParent !== null;
   }
 
+  // The window's tab stops in order; of a group of radio buttons only the
+  // checked one, or the first when none is.
+  function tabstopps(f) {
+    return Array.from(f.client.querySelectorAll('input,button,[tabindex]')).filter(function (e) {
+      if (e.disabled || e.tabIndex < 0 || !e.getClientRects().length) return false;
+      if (e.type !== 'radio') return true;
+      var gruppe = Array.from(f.client.querySelectorAll('input[type=radio]')).filter(function (r) {
+        return r.name === e.name && !r.disabled && r.getClientRects().length;
+      });
+      var gewaehlt = gruppe.filter(function (r) { return r.checked; })[0];
+      return e === (gewaehlt || gruppe[0]);
+    });
+  }
+  // Hides or disables control x by `aendere`. Had it the focus, the focus
+  // moves on to the next tab stop, round the end of the window, or is
+  // dropped where none is left, and the window then opens on its first
+  // control again; as on the desktop.
+  function nimmWeg(x, aendere) {
+    var f = fenster[x.f], vorher = document.activeElement;
+    var hatte = f.dialog && f.dialog.open && vorher && x.dom.contains(vorher);
+    aendere();
+    if (!hatte) return;
+    var stopps = tabstopps(f), danach = stopps.filter(function (e) {
+      return vorher.compareDocumentPosition(e) & Node.DOCUMENT_POSITION_FOLLOWING;
+    });
+    var ziel = danach[0] || stopps[0];
+    if (ziel) {
+      ziel.focus();
+    } else {
+      vorher.blur();
+      f.zuletzt = null;
+    }
+  }
+
   var api = {
     // A window's controls get their numbers at once; its DOM is built when
     // it is first needed (errichte), so that the page starts with the menu's.
@@ -384,17 +430,26 @@ var RZ = (function () {
     },
     zeige: function (nr, haupt) {
       var f = errichte(fenster[nr]);
+      // Where the focus was when the window closed, read before showModal
+      // puts it on the first control.
+      var ziel = f.zuletzt;
       if (haupt) zeigeHaupt(f);
       else if (!f.dialog.open) f.dialog.showModal();
       passe(f);
       passeTexte(f);
-      var ziel = f.zuletzt;
       if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
       if (!fokussierbar(ziel)) {
-        var alle = f.client.querySelectorAll('input,button');
+        var alle = f.client.querySelectorAll('input,button,[tabindex]');
         for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
       }
-      if (fokussierbar(ziel)) ziel.focus();
+      if (fokussierbar(ziel)) {
+        ziel.focus();
+      } else {
+        // A window without a control (info) holds the focus itself, as on the
+        // desktop, rather than its close button, which Enter would press.
+        f.dialog.tabIndex = -1;
+        f.dialog.focus();
+      }
       if (haupt) bereit();
     },
     verberge: function (nr) { if (fenster[nr].dialog) fenster[nr].dialog.close(); },
@@ -427,8 +482,8 @@ var RZ = (function () {
     setzeWert: function (n, was, w) {
       var x = el[n];
       switch (was) {
-        case 'sichtbar': x.dom.hidden = !w; planePassen(x.f); break;
-        case 'aktiv': setzeAktiv(x, !!w); break;
+        case 'sichtbar': nimmWeg(x, function () { x.dom.hidden = !w; }); planePassen(x.f); break;
+        case 'aktiv': nimmWeg(x, function () { setzeAktiv(x, !!w); }); break;
         case 'markiert': x.feld.checked = !!w; break;
         case 'eintrag':
           if (x.k === 'TComboBox') x.feld.value = w >= 0 && w < x.items.length ? x.items[w] : '';

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -74,6 +75,15 @@ void TLabel::paintEvent(QPaintEvent* event)
     style()->drawItemText(&maler, contentsRect(),
                           QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextWordWrap, palette(),
                           isEnabled(), gezeigt, foregroundRole());
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    QWidget* feld = buddy();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && feld != nullptr &&
+        feld->isVisible() && feld->isEnabled())
+        feld->setFocus(Qt::MouseFocusReason);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)

@@ -36,6 +36,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A click on a question gives its field (the buddy) the focus, as a
+    // label in a web form does.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class TEdit : public QLineEdit {

@@ -79,11 +79,12 @@ void SetzeTextfarbe(QWidget* w, const QColor& farbe)
     w->setPalette(palette);
 }
 
-// Runs a box modally; afterwards the window that was active is active again
+// Runs a box modally; afterwards the window it belongs to is active again
 // (without a window manager nothing would reactivate it).
 void ZeigeUndKehreZurueck(QDialog& box)
 {
-    const QPointer<QWidget> vorher = QApplication::activeWindow();
+    const QPointer<QWidget> vorher =
+        box.parentWidget() != nullptr ? box.parentWidget()->window() : QApplication::activeWindow();
     box.exec();
     if (vorher) vorher->activateWindow();
 }
@@ -187,8 +188,14 @@ int TApplication::Run()
 
 void TApplication::ZeigeBox(const std::string& text, const std::string& caption, bool fehler)
 {
-    // A box belongs to the active window, else to the main window.
-    QWidget* besitzer = QApplication::activeWindow();
+    // A box belongs to the modal window on top, else to the active window,
+    // else to the last window shown; it gives that one the keyboard back.
+    // Right after a box the window system may not have reported the window
+    // under it active again, as when a box follows a box at once.
+    QWidget* besitzer = QApplication::activeModalWidget();
+    if (besitzer == nullptr) besitzer = QApplication::activeWindow();
+    for (auto it = forms_.rbegin(); besitzer == nullptr && it != forms_.rend(); ++it)
+        if ((*it)->Form()->isVisible()) besitzer = (*it)->Form();
     if (besitzer == nullptr && mainForm_ != nullptr) besitzer = mainForm_->Form();
     QMessageBox box(besitzer);
     box.setWindowTitle(Qs(caption));

@@ -160,6 +160,12 @@ void Waehle(QWidget* widget, int index)
     ASSERT_FALSE(ort.isEmpty()) << "item " << index << " not in view";
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ort.center());
     QApplication::processEvents();
+    // The offscreen platform makes the list the active window and leaves it
+    // so once it is closed; a window system keeps the box's window active.
+    if (QApplication::activeWindow() != combo->window()) {
+        combo->window()->activateWindow();
+        QApplication::processEvents();
+    }
 }
 
 void SchliesseFenster(QWidget* window)

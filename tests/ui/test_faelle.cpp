@@ -4,7 +4,9 @@
 #include "support/Abgeschnitten.h"
 #include "support/ProgrammFixture.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,8 +68,19 @@ protected:
     {
         if (schritt.contains(QStringLiteral("tippe"))) {
             QWidget* w = Control(schritt[QStringLiteral("tippe")].toString());
+            // Clicked into first, as the page's tests type into a field.
+            auto* box = qobject_cast<QComboBox*>(w);
+            Klicke(box != nullptr ? box->lineEdit() : w);
             Leere(w);
             Tippe(w, schritt[QStringLiteral("text")].toString());
+        } else if (schritt.contains(QStringLiteral("fuege"))) {
+            QWidget* w = Control(schritt[QStringLiteral("fuege")].toString());
+            auto* box = qobject_cast<QComboBox*>(w);
+            Klicke(box != nullptr ? box->lineEdit() : w);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            const int mal = schritt[QStringLiteral("mal")].toInt(1);
+            QGuiApplication::clipboard()->setText(schritt[QStringLiteral("text")].toString().repeated(mal));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         } else if (schritt.contains(QStringLiteral("oeffnet"))) {
             // A click that shows another window modally: it is checked to
             // open, then closed as the next step would close it; its
@@ -78,7 +91,10 @@ protected:
         } else if (schritt.contains(QStringLiteral("klicke"))) {
             Klicke(Control(schritt[QStringLiteral("klicke")].toString()));
         } else if (schritt.contains(QStringLiteral("taste"))) {
-            DrueckeTaste(Control(schritt[QStringLiteral("taste")].toString()), Qt::Key_Return);
+            // No control named: the key goes where the focus is.
+            const QString name = schritt[QStringLiteral("taste")].toString();
+            QWidget* fokus = QApplication::focusWidget();
+            DrueckeTaste(!name.isEmpty() ? Control(name) : fokus != nullptr ? fokus : fenster, Qt::Key_Return);
         } else if (schritt.contains(QStringLiteral("waehle"))) {
             QWidget* w = Control(schritt[QStringLiteral("waehle")].toString());
             const int eintrag = schritt[QStringLiteral("eintrag")].toInt();
@@ -117,7 +133,30 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
         const QJsonObject schritt = wert.toObject();
         SCOPED_TRACE("step " + std::to_string(++nummer));
         if (schritt.contains(QStringLiteral("fokus"))) {
-            ErwarteFokusMitAuswahl(Control(schritt[QStringLiteral("fokus")].toString()));
+            QWidget* w = Control(schritt[QStringLiteral("fokus")].toString());
+            if (qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr)
+                ErwarteFokusMitAuswahl(w);
+            // And the keyboard is there: the window is the active one.
+            QWidget* fokus = QApplication::focusWidget();
+            EXPECT_TRUE(fokus != nullptr && (fokus == w || fokus->parentWidget() == w))
+                << "the keyboard is on " << (fokus != nullptr ? fokus->objectName().toStdString() : "nothing");
+            continue;
+        }
+        if (schritt.contains(QStringLiteral("laenge"))) {
+            const QJsonObject laengen = schritt[QStringLiteral("laenge")].toObject();
+            for (auto it = laengen.begin(); it != laengen.end(); ++it)
+                EXPECT_EQ(Gezeigt(it.key()).size(), it.value().toInt()) << it.key().toStdString();
+            continue;
+        }
+        if (schritt.contains(QStringLiteral("offen"))) {
+            EXPECT_EQ(fenster->isVisible(), schritt[QStringLiteral("offen")].toBool());
+            continue;
+        }
+        if (schritt.contains(QStringLiteral("sichtbar")) || schritt.contains(QStringLiteral("verborgen"))) {
+            const bool sichtbar = schritt.contains(QStringLiteral("sichtbar"));
+            for (const QJsonValue name :
+                 schritt[sichtbar ? QStringLiteral("sichtbar") : QStringLiteral("verborgen")].toArray())
+                EXPECT_EQ(Control(name.toString())->isVisibleTo(fenster), sichtbar) << name.toString().toStdString();
             continue;
         }
         if (schritt.contains(QStringLiteral("ungueltig"))) {

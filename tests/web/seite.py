@@ -27,9 +27,9 @@ CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background
             "--disable-component-update", "--disable-sync", "--no-first-run"]
 
 
-def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
+def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=()):
     o = webdriver.ChromeOptions()
-    for a in CHROMIUM:
+    for a in CHROMIUM + list(schalter):
         o.add_argument(a)
     o.add_argument("--user-data-dir=" + tempfile.mkdtemp(prefix="rz-chromium-"))
     o.add_argument("--window-size=%d,%d" % (breite, hoehe))
@@ -47,9 +47,9 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None):
 class Seite:
     """One browser on the page; each window's controls by their layout names."""
 
-    def __init__(self, pfad, sprache="de-DE", **groesse):
+    def __init__(self, pfad, sprache="de-DE", schalter=(), **groesse):
         self.url = "file://" + os.path.abspath(pfad)
-        self.d = browser(sprache, **groesse)
+        self.d = browser(sprache, schalter=schalter, **groesse)
         self.fenster = None
 
     def lade(self):
@@ -108,11 +108,13 @@ class Seite:
             "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
 
     def fokus_mit_auswahl(self):
-        """The layout name of the focused field when its whole text is selected."""
+        """The layout name of the focused control; for a field, only when its
+        whole text is selected."""
         return self.d.execute_script(
             "var e = document.activeElement, f = e && e.closest('dialog');"
-            "if (!e || !f || e.tagName !== 'INPUT') return null;"
-            "if (e.selectionStart !== 0 || e.selectionEnd !== e.value.length) return 'not selected';"
+            "if (!e || !f) return null;"
+            "if (e.tagName === 'INPUT' && e.type === 'text' &&"
+            "    (e.selectionStart !== 0 || e.selectionEnd !== e.value.length)) return 'not selected';"
             "return e.id.slice(f.id.length + 1);")
 
     def tippe(self, name, text):
@@ -139,12 +141,20 @@ class Seite:
         """One step of a worked case in the open window (not "erwarte")."""
         if "tippe" in schritt:
             self.tippe(schritt["tippe"], schritt["text"])
+        elif "fuege" in schritt:
+            # Pasted: all of it inserted at once, as the browser's own input.
+            e = self.element(schritt["fuege"])
+            e.click()
+            e.send_keys(Keys.CONTROL, "a")
+            self.d.execute_cdp_cmd("Input.insertText", {"text": schritt["text"] * schritt.get("mal", 1)})
         elif "klicke" in schritt:
             self.element(schritt["klicke"]).click()
             if "oeffnet" in schritt:
                 self.warte(lambda: self.offen(schritt["oeffnet"]))
         elif "taste" in schritt:
-            self.element(schritt["taste"]).send_keys(Keys.ENTER)
+            # No control named: the key goes where the focus is.
+            ziel = self.element(schritt["taste"]) if schritt["taste"] else self.d.switch_to.active_element
+            ziel.send_keys(Keys.ENTER)
         elif "waehle" in schritt:
             self.waehle(schritt["waehle"], schritt["eintrag"])
         elif "schliesse" in schritt:
@@ -169,8 +179,9 @@ class Seite:
                 "rolle": box.get_attribute("role"),
             })
             box.find_element(By.CSS_SELECTOR, "button").click()
-            # Gone once its close event has run and the handler goes on.
-            self.warte(lambda: not self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
+            # Gone once its close event has run and the handler goes on (to
+            # the next box, maybe).
+            self.warte(lambda: box not in self.d.find_elements(By.CSS_SELECTOR, "dialog.rz-box"))
         return gesehen
 
     def fokus(self):

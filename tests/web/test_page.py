@@ -56,6 +56,17 @@ class Faelle:
                 if "fokus" in schritt:
                     self.assertEqual(s.fokus_mit_auswahl(), schritt["fokus"])
                     continue
+                if "laenge" in schritt:
+                    for name, laenge in schritt["laenge"].items():
+                        self.assertEqual(len(s.gezeigt(name)), laenge, name)
+                    continue
+                if "offen" in schritt:
+                    self.assertEqual(s.offen(fall["fenster"]), schritt["offen"])
+                    continue
+                if "sichtbar" in schritt or "verborgen" in schritt:
+                    for name in schritt.get("sichtbar", []) + schritt.get("verborgen", []):
+                        self.assertEqual(s.element(name).is_displayed(), "sichtbar" in schritt, name)
+                    continue
                 if "ungueltig" in schritt:
                     self.assertEqual(s.element(schritt["ungueltig"]).get_attribute("aria-invalid"), "true")
                     continue

@@ -1,0 +1,359 @@
+"""The desktop and the page, played the same user actions and compared after
+every one: a seeded script (generator.py) goes to the desktop's player
+(spieler.cpp, offscreen Qt) and the page's (spieler.js, headless Chromium)
+at the same time; their states must agree action by action. A difference is
+shrunk to the shortest sequence of actions that still shows it, and printed
+with both states side by side.
+
+    differential.py --desktop PLAYER --seite PAGE [--aktionen N] [--seed S]
+    differential.py --desktop PLAYER --seite PAGE --spiele SCRIPT.json
+
+Half the actions run with "," as the decimal separator (a German desktop
+locale, a German browser), half with "." (English). --spiele plays a saved
+script (a shrunk difference is saved as one) and prints both states after
+each action.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HIER)
+import generator  # noqa: E402
+
+# The decimal separators: the desktop's locale and the browser's language.
+SPRACHEN = [(",", "de_DE.UTF-8", "de-DE"), (".", "en_US.UTF-8", "en-US")]
+# Actions the page plays in one WebDriver call.
+STAPEL = 400
+
+
+def erster_unterschied(desktop, seite):
+    """The index of the first action after which the two disagree (what was
+    done, or any state), or None while they agree as far as both have come."""
+    for i, (a, b) in enumerate(zip(desktop, seite)):
+        if a["getan"] != b["getan"] or a["z"] != b["z"]:
+            return i
+    return None
+
+
+def ddmin(teile, unterscheidet):
+    """The smallest sublist found of `teile` that still `unterscheidet`, by
+    delta debugging: leave out ever smaller chunks while the difference stays."""
+    n = 2
+    while len(teile) >= 2:
+        groesse = -(-len(teile) // n)
+        stuecke = [teile[i:i + groesse] for i in range(0, len(teile), groesse)]
+        for i in range(len(stuecke)):
+            rest = [x for j, s in enumerate(stuecke) if j != i for x in s]
+            if unterscheidet(rest):
+                teile, n = rest, max(n - 1, 2)
+                break
+        else:
+            if n >= len(teile):
+                break
+            n = min(n * 2, len(teile))
+    return teile
+
+
+def sitzungen(aktionen):
+    """The script cut where a window is opened from the main menu."""
+    teile = []
+    for a in aktionen:
+        oeffnet = (a.get("klicke") or a.get("in") or "").startswith("Hauptprogramm/")
+        if oeffnet or not teile:
+            teile.append([])
+        teile[-1].append(a)
+    return teile
+
+
+def verkleinere(aktionen, unterscheidet):
+    """The shortest sequence found that still shows a difference: whole
+    visits of a window left out first, then single actions."""
+    grob = ddmin(sitzungen(aktionen), lambda t: unterscheidet([a for s in t for a in s]))
+    return ddmin([a for s in grob for a in s], unterscheidet)
+
+
+def kurz(text, von=0, breite=160):
+    """At most `breite` characters of `text` from about `von`, and its length
+    when that is not all of it."""
+    if len(text) <= breite:
+        return text
+    von = max(0, min(von - breite // 4, len(text) - breite))
+    return "%s%s%s (%d characters)" % ("..." if von else "", text[von:von + breite],
+                                       "..." if von + breite < len(text) else "", len(text))
+
+
+def nebeneinander(links, rechts, breite=78):
+    """Two states line by line, side by side; '!' marks the lines that
+    differ, which follow below from where they part."""
+    a, b = links.split("\n"), rechts.split("\n")
+    zeilen = ["  %-*s   %s" % (breite, "desktop", "page")]
+    voll = []
+    for i in range(max(len(a), len(b))):
+        x = a[i] if i < len(a) else ""
+        y = b[i] if i < len(b) else ""
+        zeichen = " " if x == y else "!"
+        zeilen.append("%s %-*s %s %s" % (zeichen, breite, x[:breite], zeichen, y[:breite]))
+        if x != y:
+            ab = next((j for j, (p, q) in enumerate(zip(x, y)) if p != q), min(len(x), len(y)))
+            voll += ["  desktop: " + kurz(x, ab), "  page:    " + kurz(y, ab)]
+    return "\n".join(zeilen + ["", "the lines that differ:"] + voll)
+
+
+class Desktop:
+    """The desktop's player as a process of its own."""
+
+    def __init__(self, programm, locale):
+        self.programm = os.path.abspath(programm)
+        self.umgebung = dict(os.environ, LC_ALL=locale, LANG=locale, QT_QPA_PLATFORM="offscreen")
+        self.umgebung.pop("LANGUAGE", None)
+        laufzeit = tempfile.mkdtemp(prefix="rz-differential-")
+        self.umgebung.setdefault("XDG_RUNTIME_DIR", laufzeit)
+
+    def starte(self, skriptdatei, voll=False):
+        """Starts a run in the background; its results grow in .ergebnisse."""
+        self.ergebnisse = []
+        self.fehler = tempfile.TemporaryFile()
+        self.prozess = subprocess.Popen([self.programm, skriptdatei] + (["--voll"] if voll else []),
+                                        stdout=subprocess.PIPE, stderr=self.fehler, env=self.umgebung)
+        self.beginn = time.time()
+        self.leser = threading.Thread(target=self._lies, daemon=True)
+        self.leser.start()
+
+    def _lies(self):
+        for zeile in self.prozess.stdout:
+            if not zeile.endswith(b"\n"):
+                break  # cut off where the player was stopped
+            self.ergebnisse.append(json.loads(zeile))
+        self.prozess.wait()
+        self.dauer = time.time() - self.beginn
+
+    def warte(self, stillstand=120):
+        """The results, once the player has ended; a player that writes
+        nothing for `stillstand` seconds is taken for hung and stopped."""
+        zuletzt, seit = -1, time.time()
+        while self.leser.is_alive():
+            self.leser.join(1)
+            if len(self.ergebnisse) != zuletzt:
+                zuletzt, seit = len(self.ergebnisse), time.time()
+            elif time.time() - seit > stillstand:
+                self.halt()
+                raise RuntimeError("the desktop's player hangs after action %d" % (zuletzt - 1))
+        if self.prozess.returncode != 0:
+            self.fehler.seek(0)
+            raise RuntimeError("the desktop's player ended with %d:\n%s"
+                               % (self.prozess.returncode, self.fehler.read().decode(errors="replace")[-3000:]))
+        return self.ergebnisse
+
+    def halt(self):
+        if self.prozess.poll() is None:
+            self.prozess.kill()
+        self.leser.join()
+
+    def spiele(self, skriptdatei, voll=False):
+        self.starte(skriptdatei, voll)
+        return self.warte()
+
+
+class Seite:
+    """The page's player in headless Chromium."""
+
+    def __init__(self, pfad, sprache):
+        sys.path.insert(0, os.path.join(generator.WURZEL, "tests", "web"))
+        import seite
+        # Frames as fast as they come: a message box's close waits for one.
+        self.seite = seite.Seite(pfad, sprache, schalter=["--disable-frame-rate-limit"])
+        # A batch takes seconds; one that takes minutes hangs.
+        self.seite.d.set_script_timeout(300)
+        with open(os.path.join(HIER, "spieler.js"), encoding="utf-8") as f:
+            self.spieler = f.read()
+        self.dauer = 0.0
+
+    def lade(self):
+        try:
+            self.seite.lade()
+        except AssertionError:
+            # A start that has not come in time on a busy machine: once more.
+            self.seite.lade()
+        self.seite.d.get_log("browser")
+        self.seite.d.execute_script(self.spieler)
+
+    def stapel(self, katalog, aktionen, erste, voll=False):
+        beginn = time.time()
+        ergebnis = self.seite.d.execute_async_script(
+            "var fertig = arguments[arguments.length - 1];"
+            "rzDifferential.spiele(arguments[0], arguments[1], arguments[2], arguments[3]).then(fertig,"
+            "  function (f) { fertig({fehler: String(f && f.stack || f)}); });",
+            katalog, aktionen, voll, erste)
+        self.dauer += time.time() - beginn
+        if isinstance(ergebnis, dict):
+            raise RuntimeError("the page's player failed: " + ergebnis["fehler"])
+        fehler = self.seite.konsolenfehler()
+        if fehler:
+            raise RuntimeError("the page logged %d errors, the first: %s" % (len(fehler), fehler[0]["message"]))
+        return ergebnis
+
+    def spiele(self, katalog, aktionen, voll=False):
+        self.lade()
+        ergebnisse = []
+        for i in range(0, len(aktionen), STAPEL):
+            ergebnisse += self.stapel(katalog, aktionen[i:i + STAPEL], i, voll)
+        return ergebnisse
+
+    def beende(self):
+        self.seite.beende()
+
+
+class Vergleich:
+    """One decimal separator: both players, the script, the comparison."""
+
+    def __init__(self, args, trenner, locale, sprache):
+        self.args, self.trenner = args, trenner
+        self.desktop = Desktop(args.desktop, locale)
+        self.seite = Seite(args.seite, sprache)
+        self.ordner = tempfile.mkdtemp(prefix="rz-differential-")
+
+    def datei(self, katalog, aktionen, name="skript.json"):
+        pfad = os.path.join(self.ordner, name)
+        with open(pfad, "w", encoding="utf-8") as f:
+            json.dump({"katalog": katalog, "aktionen": aktionen}, f, ensure_ascii=False)
+        return pfad
+
+    def beide(self, katalog, aktionen, voll=False):
+        """Both players on `aktionen` from a fresh start, side by side."""
+        self.desktop.starte(self.datei(katalog, aktionen, "versuch.json"), voll)
+        try:
+            seite = self.seite.spiele(katalog, aktionen, voll)
+        except Exception:
+            self.desktop.halt()
+            raise
+        return self.desktop.warte(), seite
+
+    def lauf(self, skript, fortschritt):
+        """Plays the whole script on both; the index of the first difference or None."""
+        katalog, aktionen = skript["katalog"], skript["aktionen"]
+        self.desktop.starte(self.datei(katalog, aktionen))
+        self.seite.lade()
+        seite = []
+        try:
+            for i in range(0, len(aktionen), STAPEL):
+                seite += self.seite.stapel(katalog, aktionen[i:i + STAPEL], i)
+                if len(seite) < len(aktionen):
+                    fortschritt(len(self.desktop.ergebnisse), len(seite))
+                k = erster_unterschied(self.desktop.ergebnisse, seite)
+                if k is not None:
+                    self.desktop.halt()
+                    return k
+            desktop = self.desktop.warte()
+        except Exception:
+            self.desktop.halt()
+            raise
+        fortschritt(len(desktop), len(seite))
+        if len(desktop) != len(aktionen):
+            raise RuntimeError("the desktop's player played %d of %d actions" % (len(desktop), len(aktionen)))
+        return erster_unterschied(desktop, seite)
+
+    def zeige_unterschied(self, katalog, aktionen, k):
+        print("\nThe desktop and the page differ after action %d (decimal separator '%s'); shrinking..."
+              % (k, self.trenner), flush=True)
+        versuche = [0]
+
+        def unterscheidet(liste):
+            versuche[0] += 1
+            d, s = self.beide(katalog, liste)
+            return erster_unterschied(d, s) is not None or len(d) != len(s)
+        folge = verkleinere(aktionen[:k + 1], unterscheidet)
+        d, s = self.beide(katalog, folge, voll=True)
+        i = erster_unterschied(d, s)
+        pfad = self.datei(katalog, folge, "unterschied.json")
+        print("The shortest sequence found (%d actions, %d replays), saved as %s:" % (len(folge), versuche[0], pfad))
+        for n, a in enumerate(folge):
+            print("  %3d %s%s" % (n, kurz(json.dumps(a, ensure_ascii=False), breite=200),
+                                  "" if d[n]["getan"] else "   (skipped on the desktop)"))
+        if i is None:
+            print("... which shows no difference when replayed in full: a difference that comes and goes.")
+            return
+        print("\nAfter action %d%s:" % (i, "" if d[i]["getan"] == s[i]["getan"] else
+                                         " (done on the %s only)" % ("desktop" if d[i]["getan"] else "page")))
+        for j in range(max(len(d[i]["z"]), len(s[i]["z"]))):
+            links = d[i]["z"][j] if j < len(d[i]["z"]) else "(no such state)"
+            rechts = s[i]["z"][j] if j < len(s[i]["z"]) else "(no such state)"
+            if links != rechts:
+                art = "with a message box open" if j + 1 < max(len(d[i]["z"]), len(s[i]["z"])) else "when it was done"
+                print("state %d of that action, %s:\n%s\n" % (j, art, nebeneinander(links, rechts)))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--desktop", required=True)
+    p.add_argument("--seite", required=True)
+    p.add_argument("--aktionen", type=int, default=5000)
+    p.add_argument("--seed", type=int, default=22)
+    p.add_argument("--spiele", help="a saved script: play it on both and print every state")
+    p.add_argument("--trenner", choices=[",", "."], help="only this decimal separator")
+    args = p.parse_args()
+    sprachen = [s for s in SPRACHEN if args.trenner in (None, s[0])]
+
+    if args.spiele:
+        with open(args.spiele, encoding="utf-8") as f:
+            skript = json.load(f)
+        v = Vergleich(args, *sprachen[0])
+        try:
+            d, s = v.beide(skript["katalog"], skript["aktionen"], voll=True)
+        finally:
+            v.seite.beende()
+        for n, (a, x, y) in enumerate(zip(skript["aktionen"], d, s)):
+            print("%3d %s  done: desktop %s, page %s" % (n, kurz(json.dumps(a, ensure_ascii=False), breite=200),
+                                                         x["getan"], y["getan"]))
+            for j in range(max(len(x["z"]), len(y["z"]))):
+                links = x["z"][j] if j < len(x["z"]) else ""
+                rechts = y["z"][j] if j < len(y["z"]) else ""
+                print(nebeneinander(links, rechts) if links != rechts else "  (same state)")
+        return 0 if erster_unterschied(d, s) is None else 1
+
+    anteile = [args.aktionen // len(sprachen) + (1 if i < args.aktionen % len(sprachen) else 0)
+               for i in range(len(sprachen))]
+    beginn = time.time()
+    tty = sys.stdout.isatty()
+    fertig = 0
+    zeiten = []
+    for nummer, ((trenner, locale, sprache), anzahl) in enumerate(zip(sprachen, anteile)):
+        seed = args.seed + nummer
+        skript = generator.skript(seed, anzahl)
+        v = Vergleich(args, trenner, locale, sprache)
+        gemeldet = [0.0]
+
+        def fortschritt(desktop, seite):
+            jetzt = time.time()
+            if not tty and jetzt - gemeldet[0] < 10 and min(desktop, seite) < anzahl:
+                return
+            gemeldet[0] = jetzt
+            zeile = ("differential: %d of %d actions compared ('%s', seed %d: desktop %d, page %d of %d), "
+                     "no difference, %.0f s" % (fertig + min(desktop, seite), args.aktionen, trenner, seed,
+                                                desktop, seite, anzahl, jetzt - beginn))
+            print(("\r" + zeile) if tty else zeile, end="" if tty else "\n", flush=True)
+        try:
+            k = v.lauf(skript, fortschritt)
+            if k is not None:
+                v.zeige_unterschied(skript["katalog"], skript["aktionen"], k)
+                return 1
+        finally:
+            v.seite.beende()
+        fertig += anzahl
+        zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer))
+    if tty:
+        print()
+    print("differential: %d actions, 0 differences, %.0f s" % (args.aktionen, time.time() - beginn))
+    for trenner, anzahl, desktop, seite in zeiten:
+        print("  '%s': %d actions; per 1,000 actions the desktop %.1f s, the page %.1f s"
+              % (trenner, anzahl, 1000 * desktop / anzahl, 1000 * seite / anzahl))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

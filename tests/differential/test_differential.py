@@ -1,0 +1,145 @@
+"""The differential run's own parts, without a desktop or a browser: the
+comparison of two streams of states, the shrinking of a difference, the
+side-by-side print, and the generator's script.
+
+    python3 -m unittest test_differential   (in tests/differential)
+"""
+import json
+import unittest
+
+import differential
+import generator
+
+
+def schritt(getan=True, *z):
+    return {"getan": getan, "z": list(z) or ["s"]}
+
+
+class Vergleich(unittest.TestCase):
+    def test_the_first_action_after_which_the_two_disagree(self):
+        gleich = [schritt(), schritt(True, "box", "s")]
+        faelle = [
+            ("the same", gleich, gleich, None),
+            ("done on one only", gleich, [schritt(), schritt(False, "box", "s")], 1),
+            ("another box state", gleich, [schritt(), schritt(True, "andere box", "s")], 1),
+            ("a box on one only", gleich, [schritt(), schritt(True, "s")], 1),
+            ("the first of several", [schritt(True, "a"), schritt(True, "b")], [schritt(True, "x"), schritt(True, "y")], 0),
+            ("the page not as far yet", gleich, gleich[:1], None),
+        ]
+        for name, desktop, seite, erwartet in faelle:
+            with self.subTest(name):
+                self.assertEqual(differential.erster_unterschied(desktop, seite), erwartet)
+
+    def test_side_by_side_marks_the_lines_that_differ_and_lists_them_whole(self):
+        links = "oben NMR_Strafe\nfokus NMR_Strafe/Edit1\nLabel12 aktiv \"246\""
+        rechts = "oben NMR_Strafe\nfokus NMR_Strafe/Button1\nLabel12 aktiv \"246\""
+        text = differential.nebeneinander(links, rechts, breite=30)
+        markiert = [z for z in text.split("\n") if z.startswith("!")]
+        self.assertEqual(len(markiert), 1)
+        self.assertIn("NMR_Strafe/Edit1", markiert[0])
+        self.assertIn("NMR_Strafe/Button1", markiert[0])
+        self.assertIn("  page:    fokus NMR_Strafe/Button1", text)
+
+    def test_a_long_line_that_differs_is_shown_where_it_parts_with_its_length(self):
+        links, rechts = 'Edit1 aktiv "' + "9" * 32767 + '"', 'Edit1 aktiv "' + "9" * 40000 + '"'
+        text = differential.nebeneinander(links, rechts)
+        desktop = [z for z in text.split("\n") if z.startswith("  desktop: ")][0]
+        self.assertLess(len(desktop), 250)
+        self.assertIn('9"', desktop)
+        self.assertIn("(32781 characters)", desktop)
+        self.assertIn("(40014 characters)", text)
+
+
+class Verkleinern(unittest.TestCase):
+    """A stand-in for the two players: a difference shows when certain
+    actions have all been played, in their order."""
+
+    @staticmethod
+    def braucht(*noetig):
+        def unterscheidet(aktionen):
+            rest = iter(aktionen)
+            return all(any(a == n for a in rest) for n in noetig)
+        return unterscheidet
+
+    def test_shrinks_to_exactly_the_actions_the_difference_needs(self):
+        skript = generator.skript(3, 600)["aktionen"]
+        for noetig in ([skript[0], skript[5]], [skript[17]], [skript[40], skript[300], skript[599]]):
+            with self.subTest(noetig=noetig):
+                kurz = differential.verkleinere(skript, self.braucht(*noetig))
+                self.assertTrue(self.braucht(*noetig)(kurz))
+                self.assertEqual(len(kurz), len(noetig), json.dumps(kurz, ensure_ascii=False))
+
+    def test_a_script_is_cut_where_the_main_menu_opens_a_window(self):
+        skript = generator.skript(4, 300)["aktionen"]
+        teile = differential.sitzungen(skript)
+        self.assertEqual([a for t in teile for a in t], skript)
+        for t in teile:
+            self.assertTrue((t[0].get("klicke") or t[0].get("in", "")).startswith("Hauptprogramm/"), t[0])
+
+
+class Generator(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.skript = generator.skript(22, 5000)
+        cls.katalog = {f["name"]: {c["name"]: c for c in f["controls"]} for f in cls.skript["katalog"]["fenster"]}
+
+    def test_the_same_seed_gives_the_same_script_and_another_seed_another(self):
+        self.assertEqual(generator.skript(22, 5000), self.skript)
+        self.assertNotEqual(generator.skript(23, 5000)["aktionen"], self.skript["aktionen"])
+
+    def test_the_catalogue_holds_every_window_and_the_menu_opens_all_but_the_comparison(self):
+        self.assertEqual(set(self.katalog), {"Hauptprogramm", "NMR_Strafe", "Physiotherapie", "Eingespieltheit",
+                                             "Erfahrung", "Spielpraxis", "info", "Training", "Spezialpruefung",
+                                             "Werbevertrag", "Vertragsvergleich"})
+        self.assertEqual(set(self.skript["katalog"]["menue"]), set(self.katalog) - {"Hauptprogramm",
+                                                                                    "Vertragsvergleich"})
+
+    def test_every_target_is_a_control_of_its_window_of_a_kind_that_takes_the_action(self):
+        arten = {"klicke": {"TButton", "TCheckBox", "TRadioButton", "TRadioGroup", "TLabel"},
+                 "tippe": {"TEdit", "TComboBox"},
+                 "fuege": {"TEdit", "TComboBox"}, "waehle": {"TComboBox"},
+                 "in": {"TButton", "TCheckBox", "TRadioButton", "TRadioGroup", "TEdit", "TComboBox"}}
+        for a in self.skript["aktionen"]:
+            for art, erlaubt in arten.items():
+                if art not in a:
+                    continue
+                teile = a[art].split("/")
+                c = self.katalog[teile[0]].get(teile[1])
+                self.assertIsNotNone(c, a)
+                self.assertIn(c["art"], erlaubt, a)
+                if len(teile) == 3:
+                    self.assertLess(int(teile[2]), len(c["items"]), a)
+            if "schliesse" in a:
+                self.assertIn(a["schliesse"], self.katalog)
+
+    def test_it_reaches_every_window_every_action_and_the_texts_asked_for(self):
+        aktionen = self.skript["aktionen"]
+        geoeffnet = {a.get("klicke") or a.get("in") for a in aktionen}
+        for fenster, knopf in self.skript["katalog"]["menue"].items():
+            self.assertIn("Hauptprogramm/" + knopf, geoeffnet, fenster)
+        self.assertIn({"schliesse": "Vertragsvergleich"}, aktionen)
+        arten = {k for a in aktionen for k in a if k in ("klicke", "tippe", "fuege", "waehle", "taste", "schliesse")}
+        self.assertEqual(arten, {"klicke", "tippe", "fuege", "waehle", "taste", "schliesse"})
+        self.assertEqual({a["taste"] for a in aktionen if "taste" in a}, {"Enter", "Space", "Up", "Down", "Left", "Right", "Tab"})
+        self.assertTrue(any(a.get("antwort") == "enter" for a in aktionen))
+        self.assertTrue(any(a.get("anhaengen") for a in aktionen))
+        texte = [a["text"] for a in aktionen if "text" in a]
+        pruefungen = {
+            "past the 32-bit range": lambda t: t.lstrip("+-").isdigit() and abs(int(t)) >= 2 ** 31,
+            "a sign": lambda t: t[:1] in "+-" and t[1:].isdigit(),
+            "blanks": lambda t: t != t.strip() or " " in t,
+            "junk": lambda t: any(c.isalpha() for c in t),
+            "non-ASCII": lambda t: any(ord(c) > 0x7f for c in t),
+            "very long": lambda t: len(t) > 1000,
+            "empty": lambda t: t == "",
+            "hexadecimal": lambda t: t.startswith("$") or t.lower().startswith("0x"),
+        }
+        for name, pruefung in pruefungen.items():
+            self.assertTrue(any(pruefung(t) for t in texte), name)
+        # A picked entry past the list's end is asked for now and then.
+        self.assertTrue(any(a["eintrag"] >= len(self.katalog[a["waehle"].split("/")[0]][a["waehle"].split("/")[1]]
+                                                 ["items"]) for a in aktionen if "waehle" in a))
+
+
+if __name__ == "__main__":
+    unittest.main()
