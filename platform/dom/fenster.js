@@ -369,8 +369,10 @@ var RZ = (function () {
     if (knopf) setTimeout(function () { knopf.click(); }, 0);
   }
 
+  // Shown and enabled; a button pinned to a phone's foot counts too (it has
+  // no offset parent).
   function fokussierbar(e) {
-    return e && !e.disabled && e.offsetParent !== null;
+    return e && !e.disabled && e.getClientRects().length > 0;
   }
 
   // The window's tab stops in order; of a group of radio buttons only the
