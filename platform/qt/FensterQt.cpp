@@ -55,6 +55,30 @@ bool IstArt(const QWidget* w, Art art)
     return false;
 }
 
+// Selects a field's text again when it gets the keyboard. A window that is
+// not active yet drops the selection of a field without the keyboard once it
+// is (Qt's line edit does so on activation), as after two boxes in a row.
+class WaehleBeimFokus : public QObject {
+public:
+    static constexpr const char* Name = "WaehleBeimFokus";
+    explicit WaehleBeimFokus(QLineEdit* feld) : QObject(feld)
+    {
+        setObjectName(QLatin1String(Name));
+        feld->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::FocusIn) {
+            static_cast<QLineEdit*>(objekt)->selectAll();
+            objekt->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // The handle's widget as the class it was checked to be.
 template <class Control>
 Control* Als(const Steuerelement& s)
@@ -140,9 +164,15 @@ void Steuerelement::SetFocus()
 }
 void Steuerelement::SetFocusMitAuswahl() const
 {
-    element_->widget->setFocus();
-    if (auto* box = qobject_cast<QComboBox*>(element_->widget)) box->lineEdit()->selectAll();
-    if (auto* feld = qobject_cast<QLineEdit*>(element_->widget)) feld->selectAll();
+    QWidget* w = element_->widget;
+    w->setFocus();
+    auto* box = qobject_cast<QComboBox*>(w);
+    QLineEdit* feld = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
+    if (feld == nullptr) return;
+    feld->selectAll();
+    if (!feld->hasFocus() &&
+        feld->findChild<QObject*>(QLatin1String(WaehleBeimFokus::Name), Qt::FindDirectChildrenOnly) == nullptr)
+        new WaehleBeimFokus(feld);
 }
 
 std::string Steuerelement::Frage() const
