@@ -101,8 +101,7 @@ void TApplication::ZeigeBox(const std::string& text, const std::string& caption,
     rz_js_box(text.c_str(), caption.c_str(), fehler ? 1 : 0);
 }
 
-TForm::TForm(rz::Fenster& fenster, const rz::Formular& formular)
-    : fenster_(fenster), nummer_(rz_js_baue(formular.layout))
+TForm::TForm(const rz::Formular& formular) : nummer_(rz_js_baue(formular.layout))
 {
 }
 
@@ -130,7 +129,7 @@ void Beende()
     rz_js_beende();
 }
 
-Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(*this, formular))
+Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(formular))
 {
 }
 

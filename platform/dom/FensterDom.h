@@ -26,18 +26,16 @@ struct Formular {
 
 class TForm {
 public:
-    TForm(rz::Fenster& fenster, const rz::Formular& formular);
+    explicit TForm(const rz::Formular& formular);
     ~TForm();
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    rz::Fenster& Fenster() const { return fenster_; }
     int Nummer() const { return nummer_; }
     // A handle to the control numbered `nummer`, kept as long as the window.
     rz::Element* Griff(int nummer);
 
 private:
-    rz::Fenster& fenster_;
     int nummer_ = -1;
     std::vector<std::unique_ptr<rz::Element>> elemente_;
 };
