@@ -9,9 +9,9 @@ with both states side by side.
     differential.py --desktop PLAYER --seite PAGE --spiele SCRIPT.json
 
 Half the actions run with "," as the decimal separator (a German desktop
-locale, a German browser), half with "." (English). --spiele plays a saved
-script (a shrunk difference is saved as one) and prints both states after
-each action.
+locale, a German browser as wide as a desktop), half with "." (English, the
+browser a phone). --spiele plays a saved script (a shrunk difference is saved
+as one) and prints both states after each action.
 """
 import argparse
 import json
@@ -26,8 +26,9 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
 import generator  # noqa: E402
 
-# The decimal separators: the desktop's locale and the browser's language.
-SPRACHEN = [(",", "de_DE.UTF-8", "de-DE"), (".", "en_US.UTF-8", "en-US")]
+# The decimal separators: the desktop's locale and the browser's language,
+# and the browser's screen: the "." half runs on a phone, whose windows flow.
+SPRACHEN = [(",", "de_DE.UTF-8", "de-DE", None), (".", "en_US.UTF-8", "en-US", (390, 844))]
 # Actions the page plays in one WebDriver call.
 STAPEL = 400
 
@@ -163,11 +164,11 @@ class Desktop:
 class Seite:
     """The page's player in headless Chromium."""
 
-    def __init__(self, pfad, sprache):
+    def __init__(self, pfad, sprache, telefon=None):
         sys.path.insert(0, os.path.join(generator.WURZEL, "tests", "web"))
         import seite
         # Frames as fast as they come: a message box's close waits for one.
-        self.seite = seite.Seite(pfad, sprache, schalter=["--disable-frame-rate-limit"])
+        self.seite = seite.Seite(pfad, sprache, schalter=["--disable-frame-rate-limit"], telefon=telefon)
         # A batch takes seconds; one that takes minutes hangs.
         self.seite.d.set_script_timeout(300)
         with open(os.path.join(HIER, "spieler.js"), encoding="utf-8") as f:
@@ -212,10 +213,10 @@ class Seite:
 class Vergleich:
     """One decimal separator: both players, the script, the comparison."""
 
-    def __init__(self, args, trenner, locale, sprache):
+    def __init__(self, args, trenner, locale, sprache, telefon):
         self.args, self.trenner = args, trenner
         self.desktop = Desktop(args.desktop, locale)
-        self.seite = Seite(args.seite, sprache)
+        self.seite = Seite(args.seite, sprache, telefon)
         self.ordner = tempfile.mkdtemp(prefix="rz-differential-")
 
     def datei(self, katalog, aktionen, name="skript.json"):
@@ -322,10 +323,10 @@ def main():
     tty = sys.stdout.isatty()
     fertig = 0
     zeiten = []
-    for nummer, ((trenner, locale, sprache), anzahl) in enumerate(zip(sprachen, anteile)):
+    for nummer, ((trenner, locale, sprache, telefon), anzahl) in enumerate(zip(sprachen, anteile)):
         seed = args.seed + nummer
         skript = generator.skript(seed, anzahl)
-        v = Vergleich(args, trenner, locale, sprache)
+        v = Vergleich(args, trenner, locale, sprache, telefon)
         gemeldet = [0.0]
 
         def fortschritt(desktop, seite):
