@@ -45,9 +45,8 @@ step() {
     fi
 }
 
-# The test programs from the build tree (on Windows every program lands at
-# its top, beside the DLLs built with it): Qt, Qt Test and the MinGW runtime
-# through WINEPATH, the offscreen plugin from Qt's folder.
+# The test programs from the build tree's tests/: Qt, Qt Test and the MinGW
+# runtime through WINEPATH, the offscreen plugin from Qt's folder.
 # LOCALE EXPECTED_SEPARATOR PROGRAM ARGS...
 wine_test() {
     lc=$1 sep=$2 exe=$3
@@ -57,7 +56,7 @@ wine_test() {
     env LC_ALL="$lc" RAZAVE_DEZIMALTRENNER="$sep" \
         WINEPATH="Z:$QT/bin;Z:$MINGW_GCC;Z:$MINGW_LIB" WINEQT_PLUGIN_PATH="Z:$QT/plugins" \
         WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation \
-        "$WINE" "$BUILD/$exe.exe" "$@"
+        "$WINE" "$BUILD/tests/$exe.exe" "$@"
 }
 step core_tests wine_test C.UTF-8 . core_tests --gtest_brief=1
 step platform_tests wine_test C.UTF-8 . platform_tests --gtest_brief=1
