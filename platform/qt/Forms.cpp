@@ -38,6 +38,11 @@ QFont Fensterschrift()
     }
     // Wine has no such font: the stand-in, as on other systems.
     QFont schrift(QStringLiteral("Liberation Sans"));
+    // Without a screen (the tests) Qt draws with FreeType, which on Windows
+    // hints every glyph to whole pixels: the texts come out 3 % wider than
+    // the screen shows them. Unhinted they measure as on the screen.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        schrift.setHintingPreference(QFont::PreferNoHinting);
 #else
     QFont schrift(QStringLiteral("MS Sans Serif"));
 #endif
