@@ -355,6 +355,12 @@ var RZ = (function () {
     if (knopf && !wartend) wartend = knopf;
   }
   function ladeProgramm() {
+    // The program's script element is there as soon as its start tag is;
+    // its text, only once the page has arrived.
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', ladeProgramm, { once: true });
+      return;
+    }
     var programm = document.getElementById('rz-programm'), s = document.createElement('script');
     s.textContent = programm.textContent;
     programm.remove();

@@ -4,8 +4,11 @@ network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
+import http.server
 import os
 import sys
+import threading
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -164,6 +167,41 @@ class Loading(SeitenTest):
             anfragen = [u for u in s.anfragen() if not u.startswith("data:")]
             self.assertEqual(anfragen, [url + os.path.basename(SEITE)])
             self.assertEqual(s.konsolenfehler(), [])
+
+    def test_a_page_that_arrives_slowly_still_starts(self):
+        # The connection stalls inside the program's script element: the
+        # menu is drawn by then, the program is not all there yet.
+        with open(SEITE, "rb") as f:
+            seite = f.read()
+        marke = b'id="rz-programm">'
+        teil = seite.index(marke) + len(marke)
+
+        class Stockend(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(seite)))
+                self.end_headers()
+                self.wfile.write(seite[:teil])
+                self.wfile.flush()
+                time.sleep(1.0)
+                self.wfile.write(seite[teil:])
+
+            def log_message(self, *args):
+                pass
+
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Stockend)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            s = self.s
+            s.d.get("http://127.0.0.1:%d/ri-razave.html" % server.server_port)
+            s.warte(lambda: s.d.execute_script("return performance.getEntriesByName('rz-bereit').length"), 10)
+            self.assertTrue(s.d.execute_script("return performance.getEntriesByName('rz-hauptmenue').length"))
+        finally:
+            server.shutdown()
+            server.server_close()
+        s.oeffne("NMR_Strafe")
+        self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
 
     def test_a_click_before_the_program_runs_is_done_when_it_does(self):
         s = self.s
