@@ -23,14 +23,6 @@ namespace {
 
 using KleinerBildschirm = ProgrammTest;
 
-TForm* FensterNamens(const QString& name)
-{
-    for (TForm* f : Dialoge())
-        if (f->objectName() == name) return f;
-    ADD_FAILURE() << "no window " << name.toStdString();
-    return nullptr;
-}
-
 // Where each control sits in the area the controls are laid out on: the
 // window, or the content of its scroll area.
 std::map<QString, QPoint> Orte(TForm* fenster)

@@ -176,11 +176,7 @@ class Seite:
         self.dauer = 0.0
 
     def lade(self):
-        try:
-            self.seite.lade()
-        except AssertionError:
-            # A start that has not come in time on a busy machine: once more.
-            self.seite.lade()
+        self.seite.lade()
         self.seite.d.get_log("browser")
         self.seite.d.execute_script(self.spieler)
 

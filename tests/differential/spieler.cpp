@@ -83,13 +83,6 @@ QString Hash(const QString& text)
     return QStringLiteral("%1%2").arg(a, 8, 16, QLatin1Char('0')).arg(b, 8, 16, QLatin1Char('0'));
 }
 
-TForm* FormNamens(const QString& name)
-{
-    for (TForm* f : Dialoge())
-        if (f->objectName() == name) return f;
-    return nullptr;
-}
-
 Qt::Key Taste(const QString& name)
 {
     if (name == QLatin1String("Enter")) return Qt::Key_Return;
@@ -232,7 +225,7 @@ private:
     TForm* Oben()
     {
         FolgeDenFenstern();
-        TForm* oben = FormNamens(stapel_.back());
+        TForm* oben = FensterNamens(stapel_.back());
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr ? modal != oben : oben != Application->MainForm()->Form()) return nullptr;
         return oben;
@@ -257,18 +250,6 @@ private:
     {
         if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
         return qobject_cast<QLineEdit*>(w);
-    }
-
-    // Key by key, one key event per character as a keyboard sends it.
-    static void TippeZeichen(QWidget* ziel, const QString& text)
-    {
-        for (const char32_t zeichen : text.toUcs4()) {
-            if (zeichen < 0x80 && QChar(zeichen).isPrint())
-                QTest::keyClick(ziel, static_cast<char>(zeichen));
-            else
-                QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1),
-                                    Qt::NoModifier);
-        }
     }
 
     // Does the action if a user could, and says so in getan_ before a window
@@ -329,7 +310,7 @@ private:
                 QGuiApplication::clipboard()->setText(text);
                 QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
             } else {
-                TippeZeichen(w, text);
+                Tippe(w, text);
             }
         }
     }
@@ -379,7 +360,7 @@ private:
             zeilen << QStringLiteral("box -");
         }
         for (const QString& name : stapel_) {
-            TForm* form = FormNamens(name);
+            TForm* form = FensterNamens(name);
             zeilen << QStringLiteral("= %1 \"%2\"").arg(name, Esc(form->windowTitle()));
             for (const Fensterbild& bild : katalog_)
                 if (bild.name == name)

@@ -13,6 +13,14 @@
 
 #include <string>
 
+TForm* FensterNamens(const QString& name)
+{
+    for (TForm* f : Dialoge())
+        if (f->objectName() == name) return f;
+    ADD_FAILURE() << "no window " << name.toStdString();
+    return nullptr;
+}
+
 std::vector<BoxInfo> AnswerBoxes(const std::function<void()>& action)
 {
     std::vector<BoxInfo> boxes;

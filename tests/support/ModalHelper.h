@@ -19,6 +19,10 @@ struct BoxInfo {
     bool ok = false;  // one of them was OK, which answered it
 };
 
+// The program's window `name` (its layout's name); a test failure and
+// nullptr if there is none.
+TForm* FensterNamens(const QString& name);
+
 // Runs `action` and answers every message box that opens meanwhile with OK,
 // recording each. A box is answered only once it is the active modal widget
 // and the one that was active before the action is left alone.

@@ -77,14 +77,7 @@ protected:
         fenster->show();
         QApplication::processEvents();
     }
-    void Oeffne(const QString& name)
-    {
-        TForm* gefunden = nullptr;
-        for (TForm* f : Dialoge())
-            if (f->objectName() == name) gefunden = f;
-        ASSERT_NE(gefunden, nullptr) << "no window " << name.toStdString();
-        Oeffne(gefunden);
-    }
+    void Oeffne(const QString& name) { Oeffne(FensterNamens(name)); }
     void TearDown() override
     {
         if (fenster != nullptr) fenster->close();

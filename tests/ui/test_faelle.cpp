@@ -53,7 +53,7 @@ protected:
         // which this one opened.
         const QStringList teile = name.split(QLatin1Char('/'));
         if (teile.size() == 4) {
-            auto* tabelle = Element<TTabelle>(Fenster(teile[0]), teile[1].toLatin1().constData());
+            auto* tabelle = Element<TTabelle>(FensterNamens(teile[0]), teile[1].toLatin1().constData());
             return tabelle->Zelle(teile[2].toInt(), teile[3].toInt());
         }
         QWidget* w = Control(name);
@@ -85,7 +85,7 @@ protected:
             // A click that shows another window modally: it is checked to
             // open, then closed as the next step would close it; its
             // controls keep what they showed.
-            TForm* neu = Fenster(schritt[QStringLiteral("oeffnet")].toString());
+            TForm* neu = FensterNamens(schritt[QStringLiteral("oeffnet")].toString());
             WhenModal(
                 neu, [&] { Klicke(Control(schritt[QStringLiteral("klicke")].toString())); }, [] {});
         } else if (schritt.contains(QStringLiteral("klicke"))) {
@@ -106,21 +106,13 @@ protected:
             // A window named here was opened by a click and is closed already.
             const QJsonValue welches = schritt[QStringLiteral("schliesse")];
             if (welches.isString())
-                EXPECT_FALSE(Fenster(welches.toString())->isVisible());
+                EXPECT_FALSE(FensterNamens(welches.toString())->isVisible());
             else
                 SchliesseFenster(fenster);
         } else if (schritt.contains(QStringLiteral("oeffne"))) {
             fenster->show();
         }
         QApplication::processEvents();
-    }
-
-    static TForm* Fenster(const QString& name)
-    {
-        for (TForm* f : Dialoge())
-            if (f->objectName() == name) return f;
-        ADD_FAILURE() << "no window " << name.toStdString();
-        return nullptr;
     }
 
     QJsonObject fall;
