@@ -30,6 +30,7 @@ var RZ = (function () {
   var FARBEN = { clBlack: '#000', clWindowText: '#000', clNavy: '#000080', clAqua: '#0ff', clRed: '#ff4040',
     clWhite: '#fff', clGreen: '#00a000', clYellow: '#ff0', clLime: '#0f0', clSilver: '#c0c0c0' };
   var FELDLAENGE = 32767;  // the characters a field takes on the desktop (Qt's line edit)
+  var ROLLRAND = 24;      // px kept clear of an overlay scroll bar (as .rz-rollrand in the shell)
   var fenster = [];   // windows: {name, daten, dialog, client, el: {name: control}, def, zuletzt, warte}
   var el = [];        // controls by number: {k, n, f, nummer, items, dom, feld}
   var boxen = 0;      // message boxes open; while one is, C++ waits inside a handler
@@ -316,10 +317,14 @@ var RZ = (function () {
     // buttons when they all stand in one row.
     var eineZeile = knoepfe.every(function (k) { return Math.abs(k.g[1] - knoepfe[0].g[1]) <= 2; });
     var rechnen = f.def || (knoepfe.length && eineZeile ? f.el[knoepfe[0].n] : null);
-    if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); }
+    if (rechnen) { rechnen.dom.classList.add('rz-rechnen'); dialog.classList.add('rz-mit-fuss'); f.rechnen = rechnen.feld; }
     dialog.addEventListener('keydown', function (ev) { taste(f, ev); });
     dialog.addEventListener('cancel', function (ev) { ev.preventDefault(); });
-    dialog.addEventListener('focusin', function (ev) { if (ev.target !== zu && ev.target !== dialog) f.zuletzt = ev.target; });
+    dialog.addEventListener('focusin', function (ev) {
+      if (ev.target === zu || ev.target === dialog) return;
+      f.zuletzt = ev.target;
+      zeigeGanz(f, ev.target);
+    });
     // A click on a text or on the window's ground, which takes no focus on
     // the desktop, leaves the focus where it was; a drag that selects text
     // keeps its selection.
@@ -375,6 +380,32 @@ var RZ = (function () {
     if (knopf) setTimeout(function () { knopf.click(); }, 0);
   }
 
+  // The focus given by the program. A field's text is selected again after
+  // the focus call: WebKit puts the caret at the start after the focus
+  // handler's selection when a window opens (showModal), and typing at once
+  // would then run into the "0" that is there.
+  function fokussiere(e) {
+    e.focus();
+    if (e.tagName === 'INPUT' && e.type === 'text' && !e.readOnly && document.activeElement === e) e.select();
+  }
+
+  // The control with the focus, whole in view: inside the window's
+  // scrolling content, on screen (above a phone's keyboard) and above the
+  // button pinned to the foot. WebKit scrolls no focused control into view
+  // inside the content, and no engine knows of the pinned button.
+  function zeigeGanz(f, e) {
+    if (!f.client.contains(e) || e === f.rechnen) return;
+    var rand = 4, kasten = f.huelle.getBoundingClientRect(), sicht = window.visualViewport;
+    var oben = Math.max(kasten.top, sicht ? sicht.offsetTop : 0);
+    var unten = Math.min(kasten.bottom, sicht ? sicht.offsetTop + sicht.height : innerHeight);
+    if (f.rechnen && fokussierbar(f.rechnen) && getComputedStyle(f.rechnen).position === 'fixed')
+      unten = Math.min(unten, f.rechnen.getBoundingClientRect().top);
+    var ganz = e.closest('.rz-wahl') || e, r = ganz.getBoundingClientRect();
+    if (r.bottom + rand > unten) f.huelle.scrollTop += r.bottom + rand - unten;
+    r = ganz.getBoundingClientRect();
+    if (r.top - rand < oben) f.huelle.scrollTop -= oben - (r.top - rand);
+  }
+
   // Shown and enabled; a button pinned to a phone's foot counts too (it has
   // no offset parent).
   function fokussierbar(e) {
@@ -408,7 +439,7 @@ var RZ = (function () {
     });
     var ziel = danach[0] || stopps[0];
     if (ziel) {
-      ziel.focus();
+      fokussiere(ziel);
     } else {
       vorher.blur();
       f.zuletzt = null;
@@ -451,7 +482,7 @@ var RZ = (function () {
         for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
       }
       if (fokussierbar(ziel)) {
-        ziel.focus();
+        fokussiere(ziel);
       } else {
         // A window without a control (info) holds the focus itself, as on the
         // desktop, rather than its close button, which Enter would press.
@@ -497,7 +528,7 @@ var RZ = (function () {
           if (x.k === 'TComboBox') x.feld.value = w >= 0 && w < x.items.length ? x.items[w] : '';
           else { x.index = w; x.knoepfe.forEach(function (k, i) { k.checked = i === w; }); }
           break;
-        case 'fokus': if (x.feld) x.feld.focus(); break;
+        case 'fokus': if (x.feld) fokussiere(x.feld); break;
         case 'fokusMitAuswahl': if (x.feld) { x.feld.focus(); x.feld.select(); } break;
         case 'ungueltig':
           x.feld.classList.toggle('rz-ungueltig', !!w);
@@ -615,11 +646,25 @@ var RZ = (function () {
     f.dialog.classList.toggle('rz-fluss', fliesst);
     f.huelle.style.width = fliesst ? '' : f.breite + 'px';
     f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
+    // A scroll bar that takes room of its own widens the content's box by
+    // it. An overlay scroll bar takes none, yet with a mouse it takes the
+    // clicks near the content's right edge (WebKitGTK: 21 px), so the
+    // controls keep clear of it. A finger's tap passes through one.
+    f.dialog.classList.remove('rz-rollrand');
+    var balken = f.huelle.offsetWidth - f.huelle.clientWidth;
+    var rand = balken === 0 && !beruehrung.matches && f.huelle.scrollHeight > f.huelle.clientHeight + 1;
+    f.dialog.classList.toggle('rz-rollrand', rand);
+    if (!fliesst && (balken || rand)) f.huelle.style.width = f.breite + (rand ? ROLLRAND : balken) + 'px';
   }
   function passeAlle() {
     fenster.forEach(function (f) { if (f.dialog) { passe(f); passeTexte(f); } });
   }
   window.addEventListener('resize', passeAlle);
   beruehrung.addEventListener('change', passeAlle);
+  // A phone's keyboard that comes up leaves the field it types into in view.
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', function () {
+    var e = document.activeElement;
+    fenster.forEach(function (f) { if (f.dialog && f.dialog.open && f.client.contains(e)) zeigeGanz(f, e); });
+  });
   return api;
 })();
