@@ -7,14 +7,21 @@
 // start-up gives the menu its handlers. A click meanwhile waits for them.
 
 // The module is embedded gzipped (packe.py): the browser unpacks it
-// natively, then the runtime goes on as with a plain module.
+// natively, or where it cannot, entpacke.js does; then the runtime goes on as
+// with a plain module. A module that does not start leaves word of it in
+// place of the menu, not a menu that does nothing.
 var Module = {
   instantiateWasm: function (imports, fertig) {
     var text = atob(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
     for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
-      .then(function (modul) { return WebAssembly.instantiate(modul, imports); })
-      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); });
+    var modul = typeof DecompressionStream === 'function'
+      ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      : Promise.resolve(bytes).then(rzEntpacke);
+    modul.then(function (m) { return WebAssembly.instantiate(m, imports); })
+      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); })
+      .catch(function (fehler) {
+        RZ.gescheitert('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.');
+      });
     return {};
   }
 };
@@ -446,6 +453,28 @@ var RZ = (function () {
     }
   }
 
+  // What the page cannot do without: a browser that lacks it is told so in
+  // place of the menu, before a tap on the menu could come to nothing, and
+  // which browsers run the page (tests/web/aelteste.js finds the oldest).
+  var ALT = 'RI-Razave läuft in Safari ab 15.4 (auf iPhone und iPad ab iOS 15.4), in Firefox ab 98 und in Chrome ' +
+    'ab 75. Bitte den Browser aktualisieren oder einen anderen verwenden.';
+  function fehlt() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+      return 'Diesem Browser fehlt WebAssembly, mit dem RI-Razave rechnet. Es fehlt in alten Browsern und ist ' +
+        'abgeschaltet, wo der Browser besonders streng gesichert ist (etwa im Blockierungsmodus von iPhone und iPad).';
+    if (typeof document.createElement('dialog').showModal !== 'function')
+      return 'Dieser Browser ist zu alt für RI-Razave: Er kann keine Fenster über der Seite zeigen.';
+    return '';
+  }
+  function sageNein(text, rat) {
+    document.body.textContent = '';
+    var kasten = neu('div', 'rz-nein', document.body);
+    kasten.setAttribute('role', 'alert');
+    neu('h1', null, kasten).textContent = 'RI-Razave kann hier nicht rechnen';
+    neu('p', null, kasten).textContent = text;
+    if (rat) neu('p', null, kasten).textContent = rat;
+  }
+
   var api = {
     // A window's controls get their numbers at once; its DOM is built when
     // it is first needed (errichte), so that the page starts with the menu's.
@@ -456,6 +485,11 @@ var RZ = (function () {
     },
     // The main menu, drawn before the program is loaded.
     vorab: function (d) {
+      var grund = fehlt();
+      if (grund) {
+        sageNein(grund, ALT);
+        return;
+      }
       var f = errichte(fenster[neuesFenster(d)]);
       zeigeHaupt(f);
       passe(f);
@@ -597,6 +631,7 @@ var RZ = (function () {
         ok.focus();
       });
     },
+    gescheitert: function (text) { sageNein(text, ''); },
     beende: function () {
       document.body.textContent = '';
       neu('p', 'rz-ende', document.body).textContent = 'RI-Razave ist beendet. Neu laden startet es wieder.';
