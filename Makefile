@@ -43,14 +43,17 @@ check: build-test
 	ctest --preset default -j$(JOBS)
 
 # Everything: the normal suite, the sanitizer suite, a bounded fuzz run, the
-# page in headless Chromium, the page and the package built twice and
-# compared, the CI workflow's check and the format check, one after the other.
+# page in Chromium, WebKit and Firefox, the desktop and the page compared in
+# each, the page and the package built twice and compared, the CI
+# workflow's check and the format check, one after the other.
 test:
 	@$(MAKE) check
 	@$(MAKE) test-sanitize
 	@$(MAKE) fuzz
 	@$(MAKE) test-web
 	@$(MAKE) differential N=$(DIFFERENTIAL_TEST_N)
+	@$(MAKE) differential ENGINE=webkit N=$(DIFFERENTIAL_SLICE_N)
+	@$(MAKE) differential ENGINE=firefox N=$(DIFFERENTIAL_SLICE_N)
 	@$(MAKE) test-reproducible
 	@$(MAKE) test-workflow
 	@$(MAKE) format-check
@@ -112,20 +115,28 @@ web:
 serve: web
 	cd build-web && /usr/bin/python3 -m http.server 8000 --bind 127.0.0.1
 
-# The page in headless Chromium, driven through WebDriver (tests/web).
+# The page's tests in three engines (tests/web): headless Chromium, and
+# WebKit and Firefox on Xvfb; TEST_WEB_ENGINES= picks some.
+TEST_WEB_ENGINES ?= chromium webkit firefox
 test-web: web
-	tests/web/run.sh build-web/ri-razave.html
+	tests/web/run.sh build-web/ri-razave.html $(TEST_WEB_ENGINES)
 
 # The desktop and the page played the same N seeded user actions side by
 # side, half with each decimal separator, and compared after every action
 # (tests/differential); a difference is printed as the shortest sequence of
-# actions that shows it. `make test` plays DIFFERENTIAL_TEST_N of them.
+# actions that shows it. ENGINE= is the page's browser: chromium (headless),
+# webkit or firefox (on Xvfb). `make test` plays DIFFERENTIAL_TEST_N of them
+# in Chromium and a slice of DIFFERENTIAL_SLICE_N in each other engine.
 N ?= 5000
 SEED ?= 22
+ENGINE ?= chromium
 DIFFERENTIAL_TEST_N ?= 6000
+DIFFERENTIAL_SLICE_N ?= 2000
+bildschirm = $(if $(filter chromium,$(1)),,xvfb-run -a -s "-screen 0 1280x1024x24")
 differential: configure-test web
 	cmake --build --preset default -j$(JOBS) --target differential_desktop
-	/usr/bin/python3 tests/differential/differential.py --aktionen $(N) --seed $(SEED) \
+	$(call bildschirm,$(ENGINE)) /usr/bin/python3 tests/differential/differential.py --engine $(ENGINE) \
+	    --aktionen $(N) --seed $(SEED) \
 	    --desktop build-test/tests/differential/differential_desktop --seite build-web/ri-razave.html
 
 # File size, load-to-clickable and handler times of the page.

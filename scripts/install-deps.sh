@@ -16,9 +16,12 @@ declare -A sets=(
     [test]="libgtest-dev xvfb xauth python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
     # The formatter, pinned to the version whose output the tree follows.
     [format]="clang-format-14"
-    # The page: emscripten (its optimizer needs acorn) and headless Chromium
-    # driven through WebDriver for the page's tests.
-    [web]="python3 emscripten node-acorn chromium chromium-driver python3-selenium"
+    # The page: emscripten (its optimizer needs acorn), and for the page's
+    # tests three engines: headless Chromium through its WebDriver, WebKit
+    # (WebKitGTK's MiniBrowser through WebKitWebDriver) and Firefox over
+    # WebDriver BiDi (a WebSocket), the latter two on Xvfb with xdotool's
+    # first click and a generated locale; wabt checks the module's features.
+    [web]="python3 emscripten node-acorn chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websocket xvfb xauth xdotool locales wabt"
     # The Windows build (`make windows`, `make test-windows`): MinGW-w64, Qt's
     # source (apt-get source, from dpkg-dev) built with Ninja against the
     # host's Qt tools, GoogleTest's source, Wine, and for the picture Xvfb,
@@ -43,14 +46,28 @@ for set in "$@"; do
         fi
     done
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Run as root:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Run as root:" >&2
+        echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+# The set web also needs two locales: WebKitGTK takes the browser's language
+# (and so the page's decimal separator) from the process's locale.
+for set in "$@"; do
+    [ "$set" = web ] || continue
+    for locale in de_DE en_US; do
+        locale -a | grep -x "$locale.utf8" >/dev/null && continue
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Missing locale. Run as root: localedef -i $locale -f UTF-8 $locale.UTF-8" >&2
+            exit 1
+        fi
+        localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    done
+done

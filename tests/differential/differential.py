@@ -1,11 +1,11 @@
 """The desktop and the page, played the same user actions and compared after
 every one: a seeded script (generator.py) goes to the desktop's player
-(spieler.cpp, offscreen Qt) and the page's (spieler.js, headless Chromium)
-at the same time; their states must agree action by action. A difference is
+(spieler.cpp, offscreen Qt) and the page's (spieler.js, in Chromium, WebKit
+or Firefox) at the same time; their states must agree action by action. A difference is
 shrunk to the shortest sequence of actions that still shows it, and printed
 with both states side by side.
 
-    differential.py --desktop PLAYER --seite PAGE [--aktionen N] [--seed S]
+    differential.py --desktop PLAYER --seite PAGE [--aktionen N] [--seed S] [--engine E]
     differential.py --desktop PLAYER --seite PAGE --spiele SCRIPT.json
 
 Half the actions run with "," as the decimal separator (a German desktop
@@ -162,13 +162,14 @@ class Desktop:
 
 
 class Seite:
-    """The page's player in headless Chromium."""
+    """The page's player in a browser: Chromium, WebKit or Firefox."""
 
-    def __init__(self, pfad, sprache, telefon=None):
+    def __init__(self, pfad, sprache, telefon=None, engine="chromium"):
         sys.path.insert(0, os.path.join(generator.WURZEL, "tests", "web"))
         import seite
-        # Frames as fast as they come: a message box's close waits for one.
-        self.seite = seite.Seite(pfad, sprache, schalter=["--disable-frame-rate-limit"], telefon=telefon)
+        # Chromium: frames as fast as they come, a message box's close waits for one.
+        schalter = ["--disable-frame-rate-limit"] if engine == "chromium" else []
+        self.seite = seite.Seite(pfad, sprache, schalter=schalter, telefon=telefon, engine=engine)
         # A batch takes seconds; one that takes minutes hangs.
         self.seite.d.set_script_timeout(300)
         with open(os.path.join(HIER, "spieler.js"), encoding="utf-8") as f:
@@ -212,7 +213,7 @@ class Vergleich:
     def __init__(self, args, trenner, locale, sprache, telefon):
         self.args, self.trenner = args, trenner
         self.desktop = Desktop(args.desktop, locale)
-        self.seite = Seite(args.seite, sprache, telefon)
+        self.seite = Seite(args.seite, sprache, telefon, args.engine)
         self.ordner = tempfile.mkdtemp(prefix="rz-differential-")
 
     def datei(self, katalog, aktionen, name="skript.json"):
@@ -293,6 +294,8 @@ def main():
     p.add_argument("--seed", type=int, default=22)
     p.add_argument("--spiele", help="a saved script: play it on both and print every state")
     p.add_argument("--trenner", choices=[",", "."], help="only this decimal separator")
+    p.add_argument("--engine", choices=["chromium", "webkit", "firefox"], default="chromium",
+                   help="the browser the page plays in (WebKit and Firefox need a display, as under xvfb-run)")
     args = p.parse_args()
     sprachen = [s for s in SPRACHEN if args.trenner in (None, s[0])]
 
@@ -345,7 +348,7 @@ def main():
         zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer))
     if tty:
         print()
-    print("differential: %d actions, 0 differences, %.0f s" % (args.aktionen, time.time() - beginn))
+    print("differential: %d actions in %s, 0 differences, %.0f s" % (args.aktionen, args.engine, time.time() - beginn))
     for trenner, anzahl, desktop, seite in zeiten:
         print("  '%s': %d actions; per 1,000 actions the desktop %.1f s, the page %.1f s"
               % (trenner, anzahl, 1000 * desktop / anzahl, 1000 * seite / anzahl))

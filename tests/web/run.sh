@@ -1,9 +1,15 @@
 #!/bin/sh
-# The page's tests in headless Chromium: axe-core and Lighthouse from the lock
-# file (tests/web/package-lock.json), then every test of test_page.py.
-#   tests/web/run.sh build-web/ri-razave.html
+# The page's tests: what the built page asks of a browser (test_anspruch.py)
+# and the page's own inflater (test_entpacke.js), once; then every test of
+# test_page.py in each engine: headless Chromium, WebKit (WebKitGTK's
+# MiniBrowser) and Firefox, the latter two in real windows on Xvfb.
+# axe-core, Lighthouse and MDN's compatibility data come from the lock file
+# (tests/web/package-lock.json).
+#   tests/web/run.sh build-web/ri-razave.html [chromium webkit firefox]
 set -eu
 seite=$(realpath "$1")
+shift
+engines=${*:-chromium webkit firefox}
 cd "$(dirname "$0")"
 # npm comes with Debian's nodejs-based npm package, unless a node of its own
 # already brings it (as Debian's npm then cannot be installed beside it).
@@ -14,5 +20,18 @@ if ! command -v npm >/dev/null; then
     fi
     apt-get install -y -qq --no-install-recommends npm >/dev/null
 fi
-[ -f node_modules/axe-core/axe.min.js ] && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
-RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py
+[ -f node_modules/axe-core/axe.min.js ] && [ -x node_modules/.bin/lighthouse ] &&
+    [ -f node_modules/@mdn/browser-compat-data/package.json ] || npm ci --no-audit --no-fund
+node test_entpacke.js
+RZ_SEITE="$seite" /usr/bin/python3 -m unittest test_anspruch.py
+for engine in $engines; do
+    echo "== the page in $engine"
+    beginn=$(date +%s)
+    if [ "$engine" = chromium ]; then
+        RZ_ENGINE=$engine RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py
+    else
+        RZ_ENGINE=$engine RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24" \
+            /usr/bin/python3 -m unittest -v test_page.py
+    fi
+    echo "== the page in $engine: $(($(date +%s) - beginn)) s"
+done

@@ -1,5 +1,6 @@
-"""The page in headless Chromium through WebDriver, driven as a user would:
-helpers shared by the page's tests and its benchmark."""
+"""The page in a browser through WebDriver, driven as a user would: headless
+Chromium, WebKit or Firefox (RZ_ENGINE); helpers shared by the page's tests,
+the differential run, the pictures and the benchmark."""
 import functools
 import http.server
 import json
@@ -7,10 +8,12 @@ import os
 import tempfile
 import threading
 import time
+import warnings
 
 from selenium import webdriver
 from selenium.common.exceptions import NoSuchElementException
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -26,8 +29,36 @@ KNOPF = {"NMR_Strafe": "Button1", "Physiotherapie": "Button2", "Eingespieltheit"
 CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--no-first-run"]
 
+# The engines the page is tested in: Chromium headless, WebKit (WebKitGTK's
+# MiniBrowser) and Firefox in real windows, which need a display (Xvfb).
+ENGINES = ("chromium", "webkit", "firefox")
+ENGINE = os.environ.get("RZ_ENGINE", "chromium")
 
-def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=()):
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+# MiniBrowser's window is never narrower than this, so a phone's width is
+# out of its reach: there a window flows by the page's narrow-screen rule.
+WEBKIT_SCHMALSTE = 447
+# WebKitGTK takes the browser's language from the process's locale.
+LOCALES = {"de-DE": ("de_DE.UTF-8", "de_DE:de"), "en-US": ("en_US.UTF-8", "en_US:en")}
+
+# The page's errors in an engine without a log for them (WebKitGTK's
+# WebDriver has none): kept by the page itself from when this runs.
+FEHLERHAKEN = """
+if (!window.rzFehler) {
+  window.rzFehler = [];
+  var melde = console.error;
+  console.error = function () {
+    rzFehler.push(Array.from(arguments).join(' '));
+    return melde.apply(console, arguments);
+  };
+  addEventListener('error', function (e) { rzFehler.push(String(e.message)); });
+  addEventListener('unhandledrejection', function (e) { rzFehler.push('unhandled: ' + e.reason); });
+}
+"""
+
+
+def chromium(sprache, breite, hoehe, telefon, schalter):
     o = webdriver.ChromeOptions()
     for a in CHROMIUM + list(schalter):
         o.add_argument(a)
@@ -44,13 +75,90 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=()):
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
 
 
+class WebKit(webdriver.WebKitGTK):
+    """WebKitGTK's MiniBrowser; the page's errors through FEHLERHAKEN."""
+
+    def get(self, url):
+        super().get(url)
+        self.execute_script(FEHLERHAKEN)
+
+    def get_log(self, art):
+        if art != "browser":
+            raise NotImplementedError("WebKit keeps no %s log here" % art)
+        return [{"level": "SEVERE", "message": m} for m in
+                self.execute_script("var f = window.rzFehler || []; window.rzFehler = []; return f;")]
+
+    def groesse(self, breite, hoehe):
+        """The view (not the window) this many CSS px, as near as MiniBrowser goes."""
+        for _ in range(2):
+            ist = self.execute_script("return [innerWidth, innerHeight];")
+            fenster = self.get_window_rect()
+            self.set_window_rect(width=max(breite, WEBKIT_SCHMALSTE) + fenster["width"] - ist[0],
+                                 height=hoehe + fenster["height"] - ist[1])
+
+
+def webkit(sprache, breite, hoehe, telefon):
+    from selenium.webdriver.webkitgtk.options import Options
+    o = Options()
+    o.binary_location = MINIBROWSER
+    o.add_argument("--automation")
+    locale, sprachen = LOCALES[sprache]
+    alt = dict(os.environ)
+    # The driver and the browser it starts take these from the environment.
+    os.environ.update(LANG=locale, LC_ALL=locale, LANGUAGE=sprachen)
+    if os.geteuid() == 0:
+        os.environ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
+    try:
+        with warnings.catch_warnings():
+            # Selenium's WebKitGTK driver passes arguments it has itself deprecated.
+            warnings.simplefilter("ignore", DeprecationWarning)
+            d = WebKit(executable_path=WEBKIT_DRIVER, options=o)
+    finally:
+        os.environ.clear()
+        os.environ.update(alt)
+    d.groesse(*(telefon or (breite, hoehe)))
+    return d
+
+
+def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=(), engine=None):
+    engine = engine or ENGINE
+    if engine == "chromium":
+        return chromium(sprache, breite, hoehe, telefon, schalter)
+    if engine == "webkit":
+        return webkit(sprache, breite, hoehe, telefon)
+    if engine == "firefox":
+        import bidi
+        return bidi.Firefox(sprache, breite, hoehe, telefon)
+    raise ValueError("no engine %r (engines: %s)" % (engine, ", ".join(ENGINES)))
+
+
 class Seite:
     """One browser on the page; each window's controls by their layout names."""
 
-    def __init__(self, pfad, sprache="de-DE", schalter=(), **groesse):
+    def __init__(self, pfad, sprache="de-DE", schalter=(), engine=None, **groesse):
         self.url = "file://" + os.path.abspath(pfad)
-        self.d = browser(sprache, schalter=schalter, **groesse)
+        self.engine = engine or ENGINE
+        self.d = browser(sprache, schalter=schalter, engine=self.engine, **groesse)
         self.fenster = None
+
+    @property
+    def beruehrung(self):
+        """Whether the browser takes the screen for a touch screen."""
+        return self.d.execute_script("return matchMedia('(pointer: coarse)').matches;")
+
+    def groesse(self, breite, hoehe):
+        """The view of a phone this many CSS px wide and high (WebKit: as
+        narrow as MiniBrowser goes)."""
+        if self.engine == "chromium":
+            self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": breite, "height": hoehe, "deviceScaleFactor": 3, "mobile": True})
+        else:
+            self.d.groesse(breite, hoehe)
+
+    def fliesst(self, fenster):
+        """Whether the window flows (a sheet with rows) rather than keeping its designed layout."""
+        return self.d.execute_script(
+            "var d = document.getElementById(arguments[0]); return !!d && d.classList.contains('rz-fluss');", fenster)
 
     def lade(self):
         """Loads the page and waits until the program runs, not only its menu."""
@@ -124,6 +232,13 @@ class Seite:
         if text:
             e.send_keys(text)
 
+    def tasten(self, text):
+        """Keys typed where the focus is, nothing clicked or focused first."""
+        if self.engine == "firefox":
+            self.d.tasten(text)
+        else:
+            ActionChains(self.d).send_keys(text).perform()
+
     def eintraege(self, name):
         e = self.element(name)
         return self.d.execute_script(
@@ -146,7 +261,8 @@ class Seite:
             e = self.element(schritt["fuege"])
             e.click()
             e.send_keys(Keys.CONTROL, "a")
-            self.d.execute_cdp_cmd("Input.insertText", {"text": schritt["text"] * schritt.get("mal", 1)})
+            self.d.execute_script("document.execCommand('insertText', false, arguments[0]);",
+                                  schritt["text"] * schritt.get("mal", 1))
         elif "klicke" in schritt:
             self.element(schritt["klicke"]).click()
             if "oeffnet" in schritt:
@@ -225,6 +341,45 @@ class Server:
     def __enter__(self):
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         return "http://127.0.0.1:%d/" % self.server.server_port
+
+    def __exit__(self, *args):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Auslieferung:
+    """The page from a server on 127.0.0.1, changed on its way: `vorweg`, a
+    script that runs before any of the page's own (to take a feature away,
+    or to act the moment something appears); `stocke`, a piece of the page
+    after which the connection stalls for a second."""
+
+    def __init__(self, pfad, vorweg=None, stocke=None):
+        with open(pfad, "rb") as f:
+            seite = f.read()
+        if vorweg:
+            seite = seite.replace(b"<head>", b"<head>\n<script>" + vorweg.encode() + b"</script>", 1)
+        teil = seite.index(stocke) + len(stocke) if stocke else len(seite)
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(seite)))
+                self.end_headers()
+                self.wfile.write(seite[:teil])
+                self.wfile.flush()
+                if teil < len(seite):
+                    time.sleep(1.0)
+                    self.wfile.write(seite[teil:])
+
+            def log_message(self, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+
+    def __enter__(self):
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return "http://127.0.0.1:%d/ri-razave.html" % self.server.server_port
 
     def __exit__(self, *args):
         self.server.shutdown()

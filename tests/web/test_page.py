@@ -4,15 +4,12 @@ network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
-import http.server
 import os
 import sys
-import threading
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import HIER, KNOPF, Seite, Server, faelle  # noqa: E402
+from seite import ENGINE, HIER, KNOPF, Auslieferung, Seite, Server, faelle  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -23,6 +20,11 @@ AXE = os.path.join(HIER, "node_modules", "axe-core", "axe.min.js")
 # The phones the page is tried on, in CSS px.
 TELEFON = (390, 844)
 KLEINES_TELEFON = (360, 640)
+
+
+def nur_chromium(grund):
+    """A test of what only Chromium's DevTools can see."""
+    return unittest.skipUnless(ENGINE == "chromium", grund)
 
 
 class SeitenTest(unittest.TestCase):
@@ -102,8 +104,16 @@ class Faelle:
             self.pruefe_groessen(fenster)
 
     def pruefe_groessen(self, fenster):
-        """16 px text, 16 px in fields, 44 px targets, nothing sideways."""
+        """16 px text, 16 px in fields, 44 px targets, nothing sideways. On a
+        touch screen every window flows; a browser without touch (WebKit
+        here) lets a window that fits the width keep its designed layout,
+        which must then fit the screen."""
         m = self.s.miss(fenster, "groessen")
+        if not self.s.fliesst(fenster):
+            self.assertFalse(self.s.beruehrung, "a window on a touch screen that does not flow")
+            self.assertEqual(m["draussen"], [])
+            self.assertFalse(m["seitwaerts"], "the page scrolls sideways")
+            return
         self.assertGreaterEqual(m["text"]["wert"], 16 - 0.01, m["text"])
         if m["feld"]:
             self.assertGreaterEqual(m["feld"]["wert"], 16 - 0.01, m["feld"])
@@ -146,6 +156,7 @@ class WorkedCasesEnglish(Faelle, SeitenTest):
 
 
 class Loading(SeitenTest):
+    @nur_chromium("the network log is Chromium's")
     def test_from_file_no_network_request(self):
         self.s.d.get_log("performance")
         self.s.lade()
@@ -157,6 +168,7 @@ class Loading(SeitenTest):
         fremd = [u for u in anfragen if not u.startswith(("file:", "data:", "blob:"))]
         self.assertEqual(fremd, [])
 
+    @nur_chromium("the network log is Chromium's")
     def test_served_it_asks_for_nothing_else_not_even_an_icon(self):
         s = self.s
         with Server(os.path.dirname(SEITE)) as url:
@@ -171,54 +183,27 @@ class Loading(SeitenTest):
     def test_a_page_that_arrives_slowly_still_starts(self):
         # The connection stalls inside the program's script element: the
         # menu is drawn by then, the program is not all there yet.
-        with open(SEITE, "rb") as f:
-            seite = f.read()
-        marke = b'id="rz-programm">'
-        teil = seite.index(marke) + len(marke)
-
-        class Stockend(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                self.send_response(200)
-                self.send_header("Content-Type", "text/html; charset=utf-8")
-                self.send_header("Content-Length", str(len(seite)))
-                self.end_headers()
-                self.wfile.write(seite[:teil])
-                self.wfile.flush()
-                time.sleep(1.0)
-                self.wfile.write(seite[teil:])
-
-            def log_message(self, *args):
-                pass
-
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Stockend)
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        try:
-            s = self.s
-            s.d.get("http://127.0.0.1:%d/ri-razave.html" % server.server_port)
+        s = self.s
+        with Auslieferung(SEITE, stocke=b'id="rz-programm">') as url:
+            s.d.get(url)
             s.warte(lambda: s.d.execute_script("return performance.getEntriesByName('rz-bereit').length"), 10)
             self.assertTrue(s.d.execute_script("return performance.getEntriesByName('rz-hauptmenue').length"))
-        finally:
-            server.shutdown()
-            server.server_close()
         s.oeffne("NMR_Strafe")
         self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
 
     def test_a_click_before_the_program_runs_is_done_when_it_does(self):
         s = self.s
         # A user as quick as can be: taps NMR-Strafe the moment it is there.
-        skript = s.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        with Auslieferung(SEITE, vorweg="""
             new MutationObserver(function (m, o) {
               var knopf = document.getElementById('Hauptprogramm-Button1');
               if (!knopf) return;
               o.disconnect();
               window.rzFrueh = !performance.getEntriesByName('rz-bereit').length;
               knopf.click();
-            }).observe(document, { childList: true, subtree: true });"""})
-        try:
-            s.d.get(s.url)
+            }).observe(document, { childList: true, subtree: true });""") as url:
+            s.d.get(url)
             s.warte(lambda: s.offen("NMR_Strafe"), 10)
-        finally:
-            s.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", skript)
         self.assertTrue(s.d.execute_script("return window.rzFrueh"), "clicked only after the program ran")
         self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
 
@@ -236,8 +221,7 @@ class Phone(Faelle, SeitenTest):
 
     def test_every_window_flows_at_phone_sizes(self):
         for groesse in (TELEFON, KLEINES_TELEFON):
-            self.s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": groesse[0], "height": groesse[1], "deviceScaleFactor": 3, "mobile": True})
+            self.s.groesse(*groesse)
             self.s.lade()
             for fenster in ["Hauptprogramm"] + list(KNOPF):
                 with self.subTest(groesse=groesse, fenster=fenster):
@@ -305,6 +289,28 @@ class Keyboard(SeitenTest):
         s.element("Button1").send_keys(Keys.ESCAPE)
         self.assertTrue(s.offen("NMR_Strafe"))
 
+    def test_typing_at_once_after_a_window_opens_replaces_the_field_it_opens_on(self):
+        # A window opens with the focus in its first field, or where it was
+        # when it closed, the field's text selected: typing replaces it.
+        s = self.s
+        felder = []
+        for fenster in KNOPF:
+            with self.subTest(fenster=fenster):
+                for text in ("12", "345"):
+                    s.fenster = fenster
+                    s.element(KNOPF[fenster], "Hauptprogramm").click()
+                    s.warte(lambda: s.offen(fenster))
+                    feld = s.d.execute_script(
+                        "var e = document.activeElement;"
+                        "return e.tagName === 'INPUT' && e.type === 'text' ? e.id : null;")
+                    if feld:
+                        s.tasten(text)
+                        self.assertEqual(s.d.execute_script(
+                            "return document.getElementById(arguments[0]).value;", feld), text)
+                        felder.append(feld)
+                    s.schliesse()
+        self.assertGreaterEqual(len(set(felder)), 6, felder)
+
     def test_training_enter_clicks_nothing(self):
         s = self.s
         s.oeffne("Training")
@@ -352,6 +358,101 @@ class Keyboard(SeitenTest):
         self.assertEqual(s.gezeigt("LGesamtp"), "")
 
 
+class OldBrowsers(SeitenTest):
+    """A browser without a feature the page uses, made by taking the feature
+    away before the page's first script runs."""
+
+    def lade_ohne(self, vorweg):
+        with Auslieferung(SEITE, vorweg=vorweg) as url:
+            self.s.d.get(url)
+            return self.s.warte(lambda: self.s.d.execute_script(
+                "var m = document.querySelector('[role=alert]');"
+                "return m ? m.textContent : performance.getEntriesByName('rz-bereit').length ? 'bereit' : '';"), 15)
+
+    def test_without_decompression_stream_the_page_unpacks_the_program_itself(self):
+        s = self.s
+        self.assertEqual(self.lade_ohne("delete window.DecompressionStream;"), "bereit")
+        self.assertFalse(s.d.execute_script("return 'DecompressionStream' in window;"))
+        s.oeffne("NMR_Strafe")
+        s.tippe("Edit1", "123")
+        s.element("Button1").click()
+        self.assertEqual(s.gezeigt("Label12"), "246")
+
+    def test_without_what_it_cannot_do_without_the_page_says_so_in_place_of_the_menu(self):
+        for fehlt, vorweg, worte in [
+                ("WebAssembly", "delete window.WebAssembly;", "Diesem Browser fehlt WebAssembly"),
+                ("dialog", "delete HTMLDialogElement.prototype.showModal;", "zu alt"),
+                ("a start", "WebAssembly.instantiate = function () { return Promise.reject(new Error('kaputt')); };",
+                 "konnte in diesem Browser nicht starten (Error: kaputt)")]:
+            with self.subTest(fehlt=fehlt):
+                text = self.lade_ohne(vorweg)
+                self.assertIn(worte, text)
+                if fehlt != "a start":
+                    self.assertIn("Safari ab 15.4", text)
+                # No menu left to tap in vain.
+                self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])
+                self.assertEqual(self.s.konsolenfehler(), [])
+
+
+# Where the focused control is: off the screen or under something, it is lost.
+IN_SICHT = """
+var e = document.activeElement, d = e && e.closest('dialog');
+if (!d || !d.querySelector('.rz-client').contains(e)) return null;
+var ganz = e.closest('.rz-wahl') || e, r = e.getBoundingClientRect(), fehler = [];
+var breite = document.documentElement.clientWidth, hoehe = innerHeight;
+if (r.top < -0.5 || r.left < -0.5 || r.bottom > hoehe + 0.5 || r.right > breite + 0.5)
+  fehler.push('off the screen: ' + [r.left, r.top, r.right, r.bottom].map(Math.round) + ' of ' + [breite, hoehe]);
+// The centre and the corners, a little inside (rounded corners take theirs).
+var ein = Math.min(6, r.width / 4, r.height / 4);
+[[0.5, 0.5], [0, 0], [1, 0], [0, 1], [1, 1]].forEach(function (p) {
+  var x = Math.min(Math.max(r.left + ein + p[0] * (r.width - 2 * ein), 0), breite - 1);
+  var y = Math.min(Math.max(r.top + ein + p[1] * (r.height - 2 * ein), 0), hoehe - 1);
+  var da = document.elementFromPoint(x, y);
+  if (!da || !ganz.contains(da))
+    fehler.push(e.id + ' covered at ' + [Math.round(x), Math.round(y)] + ' by ' + (da ? da.id || da.className || da.tagName : 'nothing'));
+});
+return {id: e.id, fehler: fehler};
+"""
+
+
+class TabStops(SeitenTest):
+    """Tab through every window: each stop is on the screen, whole, and under
+    nothing, also in a window taller than the screen."""
+
+    def test_every_tab_stop_is_in_view_and_uncovered(self):
+        s = self.s
+        for fenster in KNOPF:
+            with self.subTest(fenster=fenster):
+                s.oeffne(fenster)
+                try:
+                    gesehen = []
+                    for _ in range(80):
+                        lage = s.d.execute_script(IN_SICHT)
+                        if not lage or lage["id"] in gesehen:
+                            break
+                        gesehen.append(lage["id"])
+                        self.assertEqual(lage["fehler"], [], lage["id"])
+                        s.tasten(Keys.TAB)
+                    if fenster != "info":
+                        self.assertGreater(len(gesehen), 1, "Tab went nowhere")
+                finally:
+                    s.schliesse()
+
+    def test_a_window_taller_than_the_screen_closes_by_its_x(self):
+        # An overlay scroll bar of the content must not cover the "×".
+        s = self.s
+        s.oeffne("Werbevertrag")
+        self.assertTrue(s.d.execute_script(
+            "var h = document.querySelector('#Werbevertrag .rz-huelle'); return h.scrollHeight > h.clientHeight;"),
+            "the window fits the screen: nothing to check")
+        s.d.find_element(By.CSS_SELECTOR, "#Werbevertrag > .rz-zu").click()
+        s.warte(lambda: not s.offen("Werbevertrag"))
+
+
+class TabStopsPhone(TabStops):
+    telefon = TELEFON
+
+
 class Accessibility(SeitenTest):
     """axe-core on every window, at a desktop's width and on a phone."""
 
@@ -394,6 +495,7 @@ class AccessibilityPhone(Accessibility):
     telefon = TELEFON
 
 
+@nur_chromium("Lighthouse audits in Chromium")
 class Lighthouse(unittest.TestCase):
     """Lighthouse on the served page, as a phone and as a desktop."""
 
