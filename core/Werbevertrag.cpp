@@ -150,6 +150,37 @@ WerbevertragVergleich VergleicheWerbevertraege(const WerbevertragEingabe& eingab
     return vergleich;
 }
 
+WerbevertragEmpfehlung EmpfehleWerbevertrag(const WerbevertragVergleich& vergleich)
+{
+    WerbevertragEmpfehlung empfehlung;
+    std::int64_t zweites = std::numeric_limits<std::int64_t>::min();
+    for (int i = 0; i < WerbevertragAnzahl; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::int64_t gesamt = GerundeteEuro(vergleich.ergebnisse[k].gesamt);
+        if (vergleich.beste[k]) {
+            empfehlung.beste.push_back(i + 1);
+            empfehlung.gesamt = gesamt;
+        } else if (gesamt > zweites) {
+            zweites = gesamt;
+            empfehlung.zweite = {i + 1};
+        } else if (gesamt == zweites) {
+            empfehlung.zweite.push_back(i + 1);
+        }
+    }
+    // Rounded, a runner-up's total never passes the best one's.
+    if (!empfehlung.zweite.empty()) empfehlung.vorsprung = empfehlung.gesamt - zweites;
+    return empfehlung;
+}
+
+std::int64_t GerundeteEuro(float betrag)
+{
+    if (std::isnan(betrag)) return 0;
+    // A float is exact as a double, and so is adding a half below 2^53;
+    // from 2^23 on every float is a whole number already.
+    const double wert = static_cast<double>(betrag);
+    return GanzeEuro(static_cast<float>(std::abs(wert) >= 8388608.0 ? wert : std::floor(wert + 0.5)));
+}
+
 std::int64_t GanzeEuro(float betrag)
 {
     if (std::isnan(betrag)) return 0;

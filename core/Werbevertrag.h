@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The season income from an advertising contract: eight premiums, each set by
 // the league (1 to 3) and the contract (1 to 5), the success premium also by
@@ -176,6 +177,22 @@ struct WerbevertragVergleich {
 };
 
 WerbevertragVergleich VergleicheWerbevertraege(const WerbevertragEingabe& eingabe);
+
+// A comparison's recommendation in whole euros: the best contracts (1 to 5)
+// and their total, the runners-up (the best of the other contracts) and how
+// many whole euros the best total is above theirs. Each total is rounded to
+// whole euros, halves up. No runner-up when all five are best.
+struct WerbevertragEmpfehlung {
+    std::vector<int> beste;
+    std::int64_t gesamt = 0;
+    std::vector<int> zweite;
+    std::int64_t vorsprung = 0;
+};
+WerbevertragEmpfehlung EmpfehleWerbevertrag(const WerbevertragVergleich& vergleich);
+
+// An amount in whole euros, rounded halves up (2.5 -> 3, -2.5 -> -2), in 64
+// bits; beyond them it saturates, and NaN gives 0.
+std::int64_t GerundeteEuro(float betrag);
 
 // The whole euros of a premium, truncated toward zero. 64 bits, because a
 // utilisation premium can exceed the 32-bit range; beyond 64 bits (never

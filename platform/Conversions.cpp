@@ -215,6 +215,18 @@ std::string IntToStr(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string IntToStrGruppiert(std::int64_t value)
+{
+    const std::string ziffern = IntToStr(value);
+    const std::size_t erste = value < 0 ? 1 : 0;
+    std::string text = ziffern.substr(0, erste);
+    for (std::size_t i = erste; i < ziffern.size(); ++i) {
+        if (i > erste && (ziffern.size() - i) % 3 == 0) text += '.';
+        text += ziffern[i];
+    }
+    return text;
+}
+
 std::string FloatToStr(double value)
 {
     return FloatToStrF(value, ffGeneral, 15, 0);

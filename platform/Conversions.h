@@ -25,6 +25,9 @@ std::int32_t StrToInt(std::string_view text);
 // Plain decimal digits, "-" for negatives.
 std::string IntToStr(std::int32_t value);
 std::string IntToStr(std::int64_t value);
+// As IntToStr, the digits in groups of three split by "." as in German
+// ("4.572.400"), whatever the decimal separator.
+std::string IntToStrGruppiert(std::int64_t value);
 
 // General format: 15 significant digits, trailing zeros dropped; scientific
 // ("1,5E20") beyond 15 integer digits or below 0.00001.

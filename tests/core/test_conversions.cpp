@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,26 @@ TEST(IntToStr, writes_plain_digits)
     EXPECT_EQ(IntToStr(-42), "-42");
     EXPECT_EQ(IntToStr(std::numeric_limits<std::int32_t>::min()), "-2147483648");
     EXPECT_EQ(IntToStr(2147483647), "2147483647");
+}
+
+TEST(IntToStrGruppiert, groups_three_digits_with_a_point_sign_aside)
+{
+    const std::pair<std::int64_t, const char*> faelle[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1.000"},
+        {-1000, "-1.000"},
+        {-999, "-999"},
+        {4572400, "4.572.400"},
+        {100000, "100.000"},
+        {std::numeric_limits<std::int64_t>::min(), "-9.223.372.036.854.775.808"},
+        {std::numeric_limits<std::int64_t>::max(), "9.223.372.036.854.775.807"},
+    };
+    FormatSettings.DecimalSeparator = ".";
+    for (const auto& [wert, text] : faelle) EXPECT_EQ(IntToStrGruppiert(wert), text) << wert;
+    FormatSettings.DecimalSeparator = ",";
+    EXPECT_EQ(IntToStrGruppiert(1234567), "1.234.567");
+    FormatSettings.DecimalSeparator = ".";
 }
 
 class MitTrennzeichen : public testing::Test {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -483,6 +485,65 @@ TEST_F(WerbevertragMitKomma, the_comparison_is_five_single_evaluations_and_marks
         }
         EXPECT_EQ(vergleich.beste, fall.beste);
     }
+}
+
+// Five totals as a comparison has them, the highest marked best.
+WerbevertragVergleich MitSummen(const std::array<float, WerbevertragAnzahl>& summen)
+{
+    WerbevertragVergleich v;
+    const float hoechste = *std::max_element(summen.begin(), summen.end());
+    for (std::size_t i = 0; i < summen.size(); ++i) {
+        v.ergebnisse[i].gesamt = summen[i];
+        v.beste[i] = summen[i] == hoechste;
+    }
+    return v;
+}
+
+TEST(Werbevertrag, the_recommendation_names_the_best_and_how_far_they_lead_in_whole_euros)
+{
+    const struct {
+        const char* name;
+        std::array<float, WerbevertragAnzahl> summen;
+        std::vector<int> beste;
+        std::int64_t gesamt;
+        std::vector<int> zweite;
+        std::int64_t vorsprung;
+    } faelle[] = {
+        {"one best, one runner-up", {100.0f, 4572400.5f, 4468800.25f, 300.0f, 0.0f}, {2}, 4572401, {3}, 103601},
+        {"two best", {5100000, 5100000, 3900000, 1200000, 300000}, {1, 2}, 5100000, {3}, 1200000},
+        {"two runners-up", {30, 20, 20, 5, 1}, {1}, 30, {2, 3}, 10},
+        {"all five best", {300000, 300000, 300000, 300000, 300000}, {1, 2, 3, 4, 5}, 300000, {}, 0},
+        // The runners-up are those with the highest rounded total.
+        {"runners-up equal once rounded", {100.25f, 100.5f, 100.0f, 0, 0}, {2}, 101, {1, 3}, 1},
+        {"equal once rounded", {100.375f, 100.25f, 0, 0, 0}, {1}, 100, {2}, 0},
+        {"negative totals", {-2.5f, -3.5f, -10.0f, -10.0f, -10.0f}, {1}, -2, {2}, 1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const WerbevertragEmpfehlung e = EmpfehleWerbevertrag(MitSummen(fall.summen));
+        EXPECT_EQ(e.beste, fall.beste);
+        EXPECT_EQ(e.gesamt, fall.gesamt);
+        EXPECT_EQ(e.zweite, fall.zweite);
+        EXPECT_EQ(e.vorsprung, fall.vorsprung);
+    }
+}
+
+TEST(Werbevertrag, whole_euros_of_a_total_are_rounded_halves_up)
+{
+    const std::pair<float, std::int64_t> faelle[] = {
+        {2.5f, 3},
+        {-2.5f, -2},
+        {-0.5f, 0},
+        {0.49999997f, 0},
+        {4572400.5f, 4572401},
+        {8388607.5f, 8388608},
+        {16777215.0f, 16777215},
+        {45097156608.0f, 45097156608},
+        {1e30f, std::numeric_limits<std::int64_t>::max()},
+        {-1e30f, std::numeric_limits<std::int64_t>::min()},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& [betrag, euro] : faelle) EXPECT_EQ(GerundeteEuro(betrag), euro) << betrag;
 }
 
 }  // namespace
