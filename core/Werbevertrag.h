@@ -179,9 +179,10 @@ struct WerbevertragVergleich {
 WerbevertragVergleich VergleicheWerbevertraege(const WerbevertragEingabe& eingabe);
 
 // A comparison's recommendation in whole euros: the best contracts (1 to 5)
-// and their total, the runners-up (the best of the other contracts) and how
-// many whole euros the best total is above theirs. Each total is rounded to
-// whole euros, halves up. No runner-up when all five are best.
+// and their total, the runners-up (of the other contracts, those with the
+// highest total) and how many whole euros the best total is above theirs.
+// Each total is rounded to whole euros, halves up, before it is compared. No
+// runner-up when all five are best.
 struct WerbevertragEmpfehlung {
     std::vector<int> beste;
     std::int64_t gesamt = 0;

@@ -14,6 +14,16 @@
 namespace rz {
 
 class Fenster;
+struct Element;
+
+// Called by a back end's setter when a control's shown text changed: the
+// control is a result of the handler that runs.
+void TextGeaendert(Element* element);
+// The back end's part, after a handler that ran through and changed texts:
+// in each shown window among them, the first of them in the window (the
+// topmost) is scrolled whole into view where the window scrolls, with a
+// little of what stands above it. The focus stays where it is.
+void ZeigeErgebnisse(const std::vector<Element*>& geaendert);
 
 // The back end's toolkit for one run of the program, made first in main. On
 // the desktop: the toolkit's own application object, once a screen was found
@@ -88,4 +98,6 @@ extern TApplication* Application;
 
 // Runs one event handler; Exception and anything else thrown is shown with
 // Application->ShowException and goes no further (the event loop goes on).
+// A handler that ran through has the first result it changed brought into
+// view (rz::ZeigeErgebnisse), after any box it showed was answered.
 void Dispatch(const std::function<void()>& handler) noexcept;

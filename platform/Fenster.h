@@ -125,10 +125,11 @@ public:
 // A drop-down box that takes typed text: text equal to an entry selects it,
 // any other text selects none. OnChange fires once per pick or edit.
 //
-// Once an entry has been selected in it, the box holds a choice; when its text
-// later selects no entry (typed text, the text emptied, the list refilled),
-// it holds no valid one. It shows that at once, as a mark and as the
-// accessible "invalid" state, until an entry is selected again.
+// The box holds no valid choice when its text names no entry of its list
+// (typed text, ever), or when it is empty after an entry had been selected
+// (the text emptied, the list refilled); only an empty box never chosen
+// since start counts as the box did at start. It shows that at once, as a
+// mark and as the accessible "invalid" state, until an entry is selected.
 class ComboBox : public Steuerelement {
 public:
     ComboBox(Fenster& fenster, const char* name);
@@ -145,8 +146,8 @@ public:
     void SetItems(const std::vector<std::string>& items);
     // Empties both the text and the list.
     void Clear();
-    // An entry was selected since start, and none is now.
-    bool OhneGueltigeWahl() const { return gewaehlt_ && ItemIndex() < 0; }
+    // No entry is selected, and the box is not empty or was chosen before.
+    bool OhneGueltigeWahl() const { return ItemIndex() < 0 && (gewaehlt_ || !Text().empty()); }
 
     template <class Form>
     void OnChange(Form* form, void (Form::*handler)())

@@ -3,6 +3,8 @@
 #include "platform/Fenster.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -35,6 +37,23 @@ void TApplication::ShowException(const Exception& exception)
     ZeigeBox(exception.Message() + '.', title_, true);
 }
 
+namespace {
+
+// The controls whose texts each running handler changed: one list a handler,
+// as a handler may open a window whose handlers run meanwhile.
+std::vector<std::vector<rz::Element*>>& Geaendert()
+{
+    static std::vector<std::vector<rz::Element*>> geaendert;
+    return geaendert;
+}
+
+}  // namespace
+
+void rz::TextGeaendert(Element* element)
+{
+    if (!Geaendert().empty()) Geaendert().back().push_back(element);
+}
+
 void Dispatch(const std::function<void()>& handler) noexcept
 {
     // Nothing more can be shown when the box itself fails; the event loop
@@ -46,14 +65,25 @@ void Dispatch(const std::function<void()>& handler) noexcept
         } catch (...) {
         }
     };
+    Geaendert().emplace_back();
+    bool durch = false;
     try {
         handler();
+        durch = true;
     } catch (const Exception& e) {
         zeige(e);
     } catch (const std::exception& e) {
         zeige(Exception(e.what()));
     } catch (...) {
         zeige(Exception("Unbekannter Fehler"));
+    }
+    const std::vector<rz::Element*> geaendert = std::move(Geaendert().back());
+    Geaendert().pop_back();
+    // After an error box the focus shows the field that failed instead.
+    if (!durch || geaendert.empty()) return;
+    try {
+        rz::ZeigeErgebnisse(geaendert);
+    } catch (...) {
     }
 }
 

@@ -8,8 +8,8 @@ The .ui file is the one layout source of both front ends:
   --dom  the layout is data for the browser back end:
          every control with its kind, name, geometry, texts, font, colour,
          flags and items, and the window's caption, size, tab order, default
-         button and first focus, and where each control goes when the
-         window flows on a narrow screen (see fluss).
+         button, first focus and whether Escape closes it, and where each
+         control goes when the window flows on a narrow screen (see fluss).
 
     formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.cpp [vorab.js]
 
@@ -99,7 +99,7 @@ KURZ = {"geometry": "g", "text": "t", "title": "t", "fontColor": "c", "fontHeigh
         "wordWrap": "ww", "autoSize": "as", "items": "items", "itemIndex": "ii", "columns": "cols",
         "default": "def", "enabled": "en", "visible": "vis", "buddy": "buddy", "readOnly": "ro",
         "maxLength": "ml", "pixmap": "pix", "accessibleName": "an", "accessibleDescription": "ad",
-        "checked": "chk"}
+        "checked": "chk", "beschreibtFenster": "besch", "laengsterText": "lt"}
 
 
 def _element(w, eltern, ui_ordner):
@@ -145,13 +145,20 @@ def raum(controls, breite):
 SPALTEN = 60
 BREITE = 336
 ZEICHEN = 8.6          # px per character of 16 px text, on average
+ZIFFER = 0.58          # a digit's width in em (Arial's and its substitutes' 0.556, and a little)
 TOLERANZ = 6           # px by which tops of one row may differ
 
 
 def _mindestbreite(c):
-    """The least width in px a control needs at the phone's sizes."""
+    """The least width in px a control needs at the phone's sizes. A label
+    that shows results says in its layout which is the widest it can show
+    ("laengsterText"): it gets the room of that one on one line, at the
+    width of a digit (the widest of the text font's usual characters)."""
     text = c.get("t") or ""
     wort = max((len(w) for w in text.split()), default=0)
+    if c.get("lt"):
+        groesse = 18 if abs(c.get("fh", -11)) >= 13 else 16
+        return max(wort * ZEICHEN, len(c["lt"]) * ZIFFER * groesse + 8)
     if c["k"] == "TButton":
         return len(text) * ZEICHEN + 24
     if c["k"] == "TEdit":
@@ -264,6 +271,8 @@ def dom(pfad, unit, vorab=None):
             daten["t"] = _wert(prop, ui_ordner)
         elif name == "activeControl":
             daten["active"] = _wert(prop, ui_ordner)
+        elif name == "escapeSchliesst":
+            daten["esc"] = _wert(prop, ui_ordner)
 
     def sammle(w, eltern):
         for kind in w.findall("widget"):

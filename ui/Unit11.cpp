@@ -4,12 +4,42 @@
 
 #include "ui/Unit10.h"
 
+#include <string>
+#include <vector>
+
 TVertragsvergleich* Vertragsvergleich = nullptr;
 
 namespace {
 
 // The table's last row, under the totals.
 constexpr int Empfehlungszeile = static_cast<int>(std::tuple_size_v<Praemientexte>);
+constexpr int Gesamtzeile = Empfehlungszeile - 1;
+
+// "Vertrag 1", "Vertrag 1 und Vertrag 2", "Vertrag 1, Vertrag 2 und Vertrag 3".
+std::string Vertraege(const std::vector<int>& nummern)
+{
+    std::string text;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        if (i > 0) text += i + 1 == nummern.size() ? " und " : ", ";
+        text += "Vertrag " + IntToStr(nummern[i]);
+    }
+    return text;
+}
+
+// Whole euros, grouped; the unit stays on the number's line.
+std::string Euro(std::int64_t betrag)
+{
+    return IntToStrGruppiert(betrag) + "\u00a0€";
+}
+
+// The answer in words: the best choice, its season total and its lead.
+std::string Empfehlungstext(const WerbevertragEmpfehlung& e)
+{
+    if (e.zweite.empty()) return "Beste Wahl: alle fünf Verträge gleich – " + Euro(e.gesamt) + " Saisoneinnahmen";
+    const std::string text = "Beste Wahl: " + Vertraege(e.beste) + " – " + Euro(e.gesamt) + " Saisoneinnahmen, ";
+    if (e.vorsprung == 0) return text + "knapp vor " + Vertraege(e.zweite);
+    return text + Euro(e.vorsprung) + " mehr als " + Vertraege(e.zweite);
+}
 
 }  // namespace
 
@@ -20,15 +50,22 @@ TVertragsvergleich::TVertragsvergleich(TApplication* owner) : rz::Fenster(owner,
 void TVertragsvergleich::Zeige(const WerbevertragEingabe& eingabe)
 {
     const WerbevertragVergleich vergleich = VergleicheWerbevertraege(eingabe);
+    LBesteWahl.SetCaption(Empfehlungstext(EmpfehleWerbevertrag(vergleich)));
     for (int spalte = 0; spalte < WerbevertragAnzahl; ++spalte) {
         const auto i = static_cast<std::size_t>(spalte);
         const Praemientexte texte = AlsPraemientexte(vergleich.ergebnisse[i]);
         for (int zeile = 0; zeile < Empfehlungszeile; ++zeile)
             TabVergleich.SetZelle(zeile, spalte, texte[static_cast<std::size_t>(zeile)]);
         const bool beste = vergleich.beste[i];
-        TabVergleich.SetZelle(Empfehlungszeile, spalte, beste ? "beste Wahl" : "");
-        TabVergleich.SetHervorgehoben(Empfehlungszeile - 1, spalte, beste);
+        const char* empfehlung = beste ? "beste Wahl" : "";
+        TabVergleich.SetZelle(Empfehlungszeile, spalte, empfehlung);
+        TabVergleich.SetHervorgehoben(Gesamtzeile, spalte, beste);
         TabVergleich.SetHervorgehoben(Empfehlungszeile, spalte, beste);
+        // The overview: one row a contract, its total and recommendation.
+        TabUebersicht.SetZelle(spalte, 0, texte[static_cast<std::size_t>(Gesamtzeile)]);
+        TabUebersicht.SetZelle(spalte, 1, empfehlung);
+        TabUebersicht.SetHervorgehoben(spalte, 0, beste);
+        TabUebersicht.SetHervorgehoben(spalte, 1, beste);
     }
     ShowModal();
 }

@@ -14,11 +14,12 @@ EM_JS(void, rz_js_zeige, (int fenster, int haupt), { RZ.zeige(fenster, haupt); }
 EM_JS(void, rz_js_verberge, (int fenster), { RZ.verberge(fenster); });
 EM_JS(char*, rz_js_text, (int element), { return RZ.alsC(RZ.text(element)); });
 EM_JS(char*, rz_js_frage, (int element), { return RZ.alsC(RZ.frage(element)); });
-EM_JS(void, rz_js_setze_text, (int element, const char* text), { RZ.setzeText(element, UTF8ToString(text)); });
+EM_JS(int, rz_js_setze_text, (int element, const char* text), { return RZ.setzeText(element, UTF8ToString(text)) ? 1 : 0; });
 EM_JS(int, rz_js_wert, (int element, const char* was), { return RZ.wert(element, UTF8ToString(was)); });
 EM_JS(void, rz_js_setze_wert, (int element, const char* was, int wert), { RZ.setzeWert(element, UTF8ToString(was), wert); });
 EM_JS(char*, rz_js_zelle, (int element, int zeile, int spalte), { return RZ.alsC(RZ.zelle(element, zeile, spalte)); });
-EM_JS(void, rz_js_setze_zelle, (int element, int zeile, int spalte, const char* text), { RZ.setzeZelle(element, zeile, spalte, UTF8ToString(text)); });
+EM_JS(int, rz_js_setze_zelle, (int element, int zeile, int spalte, const char* text), { return RZ.setzeZelle(element, zeile, spalte, UTF8ToString(text)) ? 1 : 0; });
+EM_JS(void, rz_js_zeige_ergebnisse, (const char* elemente), { RZ.zeigeErgebnisse(UTF8ToString(elemente)); });
 EM_JS(int, rz_js_hervorgehoben, (int element, int zeile, int spalte), { return RZ.hervorgehoben(element, zeile, spalte); });
 EM_JS(void, rz_js_hebe_hervor, (int element, int zeile, int spalte, int an), { RZ.hebeHervor(element, zeile, spalte, an); });
 EM_JS(void, rz_js_setze_liste, (int element, const char* liste), { RZ.setzeListe(element, UTF8ToString(liste)); });
@@ -129,6 +130,13 @@ void Beende()
     rz_js_beende();
 }
 
+void ZeigeErgebnisse(const std::vector<Element*>& geaendert)
+{
+    std::string nummern;
+    for (const Element* e : geaendert) nummern += (nummern.empty() ? "" : ",") + std::to_string(e->nummer);
+    rz_js_zeige_ergebnisse(nummern.c_str());
+}
+
 Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(formular))
 {
 }
@@ -198,7 +206,7 @@ std::string Label::Caption() const
 }
 void Label::SetCaption(const std::string& caption)
 {
-    rz_js_setze_text(Ziel()->nummer, caption.c_str());
+    if (rz_js_setze_text(Ziel()->nummer, caption.c_str()) != 0) TextGeaendert(Ziel());
 }
 std::string Edit::Text() const
 {
@@ -206,7 +214,7 @@ std::string Edit::Text() const
 }
 void Edit::SetText(const std::string& text)
 {
-    rz_js_setze_text(Ziel()->nummer, text.c_str());
+    if (rz_js_setze_text(Ziel()->nummer, text.c_str()) != 0) TextGeaendert(Ziel());
 }
 std::string Button::Caption() const
 {
@@ -281,7 +289,7 @@ std::string Tabelle::Zelle(int zeile, int spalte) const
 }
 void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
 {
-    rz_js_setze_zelle(Ziel()->nummer, zeile, spalte, text.c_str());
+    if (rz_js_setze_zelle(Ziel()->nummer, zeile, spalte, text.c_str()) != 0) TextGeaendert(Ziel());
 }
 bool Tabelle::Hervorgehoben(int zeile, int spalte) const
 {

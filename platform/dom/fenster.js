@@ -104,6 +104,8 @@ var RZ = (function () {
         dom = neu(c.buddy ? 'label' : 'span', 'rz-label', eltern);
         if (c.buddy) dom.htmlFor = f.name + '-' + c.buddy;
         dom.textContent = c.t || '';
+        // It describes the window, for a screen reader as the window opens.
+        if (c.besch) f.beschreibung = id;
         if (c.as === false) dom.classList.add('rz-fest');
         else if (c.ww) dom.classList.add('rz-umbruch');
         break;
@@ -319,6 +321,7 @@ var RZ = (function () {
       });
     }
     baueEbene(client, '');
+    if (f.beschreibung) dialog.setAttribute('aria-describedby', f.beschreibung);
     var knoepfe = d.controls.filter(function (c) { return c.k === 'TButton'; });
     // The button that computes: the default button, else the first of the
     // buttons when they all stand in one row.
@@ -402,15 +405,27 @@ var RZ = (function () {
   // inside the content, and no engine knows of the pinned button.
   function zeigeGanz(f, e) {
     if (!f.client.contains(e) || e === f.rechnen) return;
-    var rand = 4, kasten = f.huelle.getBoundingClientRect(), sicht = window.visualViewport;
+    var rand = 4, sicht = sichtfeld(f), ganz = e.closest('.rz-wahl') || e, r = ganz.getBoundingClientRect();
+    if (r.bottom + rand > sicht.unten) f.huelle.scrollTop += r.bottom + rand - sicht.unten;
+    r = ganz.getBoundingClientRect();
+    if (r.top - rand < sicht.oben) f.huelle.scrollTop -= sicht.oben - (r.top - rand);
+  }
+  // Where the window's content is seen: its scrolling box, on the screen
+  // (above a phone's keyboard) and above the pinned button.
+  function sichtfeld(f) {
+    var kasten = f.huelle.getBoundingClientRect(), sicht = window.visualViewport;
     var oben = Math.max(kasten.top, sicht ? sicht.offsetTop : 0);
     var unten = Math.min(kasten.bottom, sicht ? sicht.offsetTop + sicht.height : innerHeight);
     if (f.rechnen && fokussierbar(f.rechnen) && getComputedStyle(f.rechnen).position === 'fixed')
       unten = Math.min(unten, f.rechnen.getBoundingClientRect().top);
-    var ganz = e.closest('.rz-wahl') || e, r = ganz.getBoundingClientRect();
-    if (r.bottom + rand > unten) f.huelle.scrollTop += r.bottom + rand - unten;
-    r = ganz.getBoundingClientRect();
-    if (r.top - rand < oben) f.huelle.scrollTop -= oben - (r.top - rand);
+    return { oben: oben, unten: unten };
+  }
+  // A result that is not all in view scrolls in, its top near the view's
+  // top, so that the results after it come into view too; as on the desktop.
+  function zeigeErgebnis(f, e) {
+    var darueber = 40, sicht = sichtfeld(f), r = e.getBoundingClientRect();
+    if (r.top >= sicht.oben && r.bottom <= sicht.unten) return;
+    f.huelle.scrollTop += r.top - sicht.oben - Math.min(darueber, Math.max(0, sicht.unten - sicht.oben - r.height) / 2);
   }
 
   // Shown and enabled; a button pinned to a phone's foot counts too (it has
@@ -535,10 +550,12 @@ var RZ = (function () {
       if (x.k === 'TEdit' || x.k === 'TComboBox') return x.feld.value;
       return x.dom.textContent;
     },
+    // Whether the text shown changed.
     setzeText: function (n, t) {
-      var x = el[n];
-      if (x.k === 'TEdit' || x.k === 'TComboBox') x.feld.value = t; else x.dom.textContent = t;
+      var x = el[n], feld = x.k === 'TEdit' || x.k === 'TComboBox', alt = feld ? x.feld.value : x.dom.textContent;
+      if (feld) x.feld.value = t; else x.dom.textContent = t;
       planePassen(x.f);
+      return alt !== t;
     },
     // A control's state by name: sichtbar, aktiv, markiert, eintrag.
     wert: function (n, was) {
@@ -581,7 +598,21 @@ var RZ = (function () {
     },
     setzeZelle: function (n, zeile, spalte, t) {
       var z = el[n].zellen[zeile];
-      if (z && z[spalte]) z[spalte].textContent = t;
+      if (!z || !z[spalte] || z[spalte].textContent === t) return false;
+      z[spalte].textContent = t;
+      return true;
+    },
+    // After a handler: in each open window, the topmost control whose text
+    // it changed ("3,7,12"), whole in view.
+    zeigeErgebnisse: function (liste) {
+      var erste = {};
+      liste.split(',').forEach(function (n) {
+        var x = el[+n], f = fenster[x.f];
+        if (!f.dialog || !f.dialog.open || !x.dom.getClientRects().length) return;
+        var oben = x.dom.getBoundingClientRect().top;
+        if (!erste[x.f] || oben < erste[x.f].oben) erste[x.f] = { dom: x.dom, oben: oben };
+      });
+      Object.keys(erste).forEach(function (nr) { zeigeErgebnis(fenster[nr], erste[nr].dom); });
     },
     hebeHervor: function (n, zeile, spalte, an) {
       var z = el[n].zellen[zeile];
@@ -661,9 +692,14 @@ var RZ = (function () {
   });
 
   // Enter clicks a focused button natively, else the window's default
-  // button; Escape closes no window.
+  // button; Escape closes no window, but one that only shows (its layout
+  // says so).
   function taste(f, ev) {
-    if (ev.key === 'Escape') { ev.preventDefault(); return; }
+    if (ev.key === 'Escape') {
+      ev.preventDefault();
+      if (f.daten.esc) rufe(Module._rz_schliessen, fenster.indexOf(f));
+      return;
+    }
     if (ev.key !== 'Enter' || ev.defaultPrevented) return;
     var t = ev.target;
     if (t.tagName === 'BUTTON') return;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <map>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +117,20 @@ void Beende()
     std::exit(0);
 }
 
+void ZeigeErgebnisse(const std::vector<Element*>& geaendert)
+{
+    // The topmost changed control of each shown window.
+    std::map<TForm*, QWidget*> erste;
+    for (const Element* e : geaendert) {
+        QWidget* w = e->widget;
+        auto* form = qobject_cast<TForm*>(w->window());
+        if (form == nullptr || !form->isVisible() || !w->isVisible()) continue;
+        QWidget*& erstes = erste[form];
+        if (erstes == nullptr || w->mapTo(form, QPoint(0, 0)).y() < erstes->mapTo(form, QPoint(0, 0)).y()) erstes = w;
+    }
+    for (const auto& [form, w] : erste) form->ZeigeErgebnis(w);
+}
+
 Fenster::Fenster(TApplication* /*owner*/, const Formular& formular) : form_(new TForm(*this, formular))
 {
 }
@@ -199,7 +215,10 @@ std::string Label::Caption() const
 }
 void Label::SetCaption(const std::string& caption)
 {
-    Als<TLabel>(*this)->SetCaption(caption);
+    auto* label = Als<TLabel>(*this);
+    const QString neu = Qs(caption);
+    if (label->text() != neu) TextGeaendert(Ziel());
+    label->SetCaption(neu);
 }
 
 std::string Edit::Text() const
@@ -208,7 +227,10 @@ std::string Edit::Text() const
 }
 void Edit::SetText(const std::string& text)
 {
-    Als<TEdit>(*this)->setText(Qs(text));
+    auto* feld = Als<TEdit>(*this);
+    const QString neu = Qs(text);
+    if (feld->text() != neu) TextGeaendert(Ziel());
+    feld->setText(neu);
 }
 
 std::string Button::Caption() const
@@ -281,7 +303,10 @@ std::string Tabelle::Zelle(int zeile, int spalte) const
 }
 void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
 {
-    Als<TTabelle>(*this)->SetZelle(zeile, spalte, Qs(text));
+    auto* tabelle = Als<TTabelle>(*this);
+    const QString neu = Qs(text);
+    if (tabelle->Zelle(zeile, spalte) != neu) TextGeaendert(Ziel());
+    tabelle->SetZelle(zeile, spalte, neu);
 }
 void Tabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
 {

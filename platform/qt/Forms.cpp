@@ -95,16 +95,25 @@ void ZeigeUndKehreZurueck(QDialog& box)
 }
 
 // Scrolls all of `w` into view, with room around it for the question above a
-// field where the view has it. (QScrollArea::ensureWidgetVisible would show
-// only a field's text cursor.)
+// field where the view has it; a control larger than the view shows from its
+// start, as much of it as the view holds. (QScrollArea::ensureWidgetVisible
+// would show only a field's text cursor.)
 void ZeigeGanz(QScrollArea* bereich, const QWidget* w)
 {
-    constexpr int rand = 50;
+    static constexpr int rand = 50;
     const QRect ort(w->mapTo(bereich->widget(), QPoint(0, 0)), w->size());
     const QSize sicht = bereich->viewport()->size();
-    const int x = std::clamp((sicht.width() - ort.width()) / 2, 0, rand);
-    const int y = std::clamp((sicht.height() - ort.height()) / 2, 0, rand);
-    bereich->ensureVisible(ort.center().x(), ort.center().y(), ort.width() / 2 + x, ort.height() / 2 + y);
+    const auto achse = [](QScrollBar* leiste, int anfang, int laenge, int sichtbar) {
+        const int raum = std::clamp((sichtbar - laenge) / 2, 0, rand);
+        if (laenge >= sichtbar)
+            leiste->setValue(anfang);
+        else if (anfang - raum < leiste->value())
+            leiste->setValue(anfang - raum);
+        else if (anfang + laenge + raum > leiste->value() + sichtbar)
+            leiste->setValue(anfang + laenge + raum - sichtbar);
+    };
+    achse(bereich->horizontalScrollBar(), ort.x(), ort.width(), sicht.width());
+    achse(bereich->verticalScrollBar(), ort.y(), ort.height(), sicht.height());
 }
 
 }  // namespace
@@ -396,6 +405,18 @@ void TForm::BetteInRollbereich()
     });
 }
 
+void TForm::ZeigeErgebnis(const QWidget* w)
+{
+    if (rollbereich_ == nullptr) return;
+    const QRect ort(w->mapTo(rollbereich_->widget(), QPoint(0, 0)), w->size());
+    const QRect sicht(-rollbereich_->widget()->pos(), rollbereich_->viewport()->size());
+    if (sicht.contains(ort)) return;
+    // Its top near the view's top: the results that follow it come into view too.
+    constexpr int darueber = 40;
+    rollbereich_->verticalScrollBar()->setValue(ort.top() - darueber);
+    rollbereich_->ensureVisible(ort.center().x(), ort.center().y(), ort.width() / 2, 0);
+}
+
 void TForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
@@ -409,6 +430,10 @@ void TForm::resizeEvent(QResizeEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A label that the layout says describes the window does so for a
+    // screen reader, which reads it as the window opens.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->property("beschreibtFenster").toBool()) setAccessibleDescription(label->text());
     // Without a window manager nothing activates a new window by itself.
     activateWindow();
     if (!shownBefore_) {
@@ -428,7 +453,9 @@ void TForm::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        event->accept();  // Escape closes no window
+        // Escape closes no window, but one that only shows (its layout says so).
+        event->accept();
+        if (property("escapeSchliesst").toBool()) close();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter: {

@@ -61,6 +61,9 @@ public:
     // The scroll area the controls were moved into when the window did not
     // fit, else none.
     QScrollArea* Rollbereich() const { return rollbereich_; }
+    // Scrolls the result `w` whole into view, with a little of what stands
+    // above it, where the window scrolls and `w` is not all in view.
+    void ZeigeErgebnis(const QWidget* w);
 
 protected:
     // A window whose controls are made in code rather than by a layout (the

@@ -418,10 +418,21 @@ class Sitzung:
         self.aktion(self.element(werbevertrag, p.ROLE_PUSH_BUTTON, "Verträge vergleichen"), "Press")
         fenster = self.fenster("Kickvista :: Vertragsvergleich")
         fenster_id = self.taskleiste("Kickvista :: Vertragsvergleich")
-        tabelle = basis.warte_auf("the comparison table",
-                                  lambda: next((e for e in basis.alle(fenster)
-                                                if e is not None and e.getRole() == p.ROLE_TABLE), None))
-        t = tabelle.queryTable()
+        tabellen = basis.warte_auf("the comparison's two tables",
+                                   lambda: [e.queryTable() for e in basis.alle(fenster)
+                                            if e is not None and e.getRole() == p.ROLE_TABLE] or None)
+        self.pruefe(len(tabellen) == 2, "%d tables, not the overview and the details" % len(tabellen))
+        # First the answer: the season totals and the recommendation by
+        # contract, and the window described by its line in words.
+        u = tabellen[0]
+        uebersicht = [[u.getAccessibleAt(r, c).name for c in range(u.nColumns)] for r in range(u.nRows)]
+        print("  comparison over the bus: %r, overview %s" % (fenster.description, uebersicht))
+        self.pruefe([u.getRowDescription(r) for r in range(u.nRows)] == ["Vertrag %d" % i for i in range(1, 6)],
+                    "overview row headings")
+        self.pruefe(uebersicht[0] == ["5100090", "beste Wahl"], "overview of contract 1: %s" % uebersicht[0])
+        self.pruefe(fenster.description.startswith("Beste Wahl: Vertrag 1 – 5.100.090"),
+                    "the window's description %r" % fenster.description)
+        t = tabellen[1]
         spalten = [t.getColumnDescription(c) for c in range(t.nColumns)]
         zeilen = [t.getRowDescription(r) for r in range(t.nRows)]
         self.pruefe(spalten == ["Vertrag %d" % i for i in range(1, 6)], "column headings %s" % spalten)

@@ -188,6 +188,34 @@ TForm* ZeigeVerkleinert(const QString& name)
     return fenster;
 }
 
+// A result written where the view does not reach is scrolled into view,
+// with a little above it; the focus stays where it was.
+TEST_F(KleinerBildschirm, a_result_out_of_view_is_scrolled_into_view_and_the_focus_stays)
+{
+    TForm* fenster = ZeigeVerkleinert(QStringLiteral("Werbevertrag"));
+    ASSERT_NE(fenster, nullptr);
+    QScrollBar* leiste = fenster->Rollbereich()->verticalScrollBar();
+    QWidget* fokus = QApplication::focusWidget();
+    auto* erstes = Element<QLabel>(fenster, "LErfolgsp");
+    ASSERT_EQ(leiste->value(), 0);
+    ASSERT_FALSE(ImBlick(fenster, erstes));
+
+    // Pressed as a screen reader's action does, without the focus.
+    Element<QPushButton>(fenster, "BAuswertung")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Element<QLabel>(fenster, "LGesamtp")->text(), QStringLiteral("5100000"));
+    EXPECT_TRUE(ImBlick(fenster, erstes));
+    EXPECT_GT(erstes->mapTo(fenster->Rollbereich()->viewport(), QPoint(0, 0)).y(), 0) << "no room above it";
+    EXPECT_EQ(QApplication::focusWidget(), fokus);
+
+    // The same results again change nothing, and nothing scrolls.
+    leiste->setValue(0);
+    Element<QPushButton>(fenster, "BAuswertung")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(leiste->value(), 0);
+    fenster->close();
+}
+
 // ... and Enter still clicks the default button, and radio buttons that
 // share a parent still exclude each other.
 TEST_F(KleinerBildschirm, a_window_made_smaller_keeps_its_enter_and_its_radio_buttons)

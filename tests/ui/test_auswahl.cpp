@@ -1,6 +1,6 @@
-// What a window shows is what it computed. A drop-down box whose text no
-// longer selects an entry of its list is refused by the calculation, which
-// computes nothing with the earlier choice; a field whose text does not
+// What a window shows is what it computed. A drop-down box whose text names
+// no entry of its list, or that was emptied after a choice, is refused by the
+// calculation, which computes nothing with it; a field whose text does not
 // convert gets the focus back. Either way one box names the input.
 #include "support/ProgrammFixture.h"
 
@@ -60,8 +60,9 @@ struct Box {
     const char* knopf;     // the button that computes
     const char* ergebnis;  // a control that shows a result
     Waehler waehle;
-    // Never chosen, the box counts as it does at start: this control then
-    // shows this text (any text of a calculation where none is given).
+    // Empty and never chosen, the box counts as it does at start: this
+    // control then shows this text (any text of a calculation where none is
+    // given).
     const char* nieControl = nullptr;
     const char* nieText = nullptr;
 };
@@ -84,8 +85,9 @@ const Box boxen[] = {
 };
 
 // How the box came to hold no entry: text typed over a choice, the text
-// deleted after a choice, or text typed into a box never chosen since start.
-enum class Lage { getippt, geleert, nieGewaehlt };
+// deleted after a choice, text typed into a box never chosen since start, or
+// nothing in a box never chosen (as at start).
+enum class Lage { getippt, geleert, nieGewaehlt, leerNieGewaehlt };
 
 struct Fall {
     Box box;
@@ -96,15 +98,17 @@ std::vector<Fall> Faelle()
 {
     std::vector<Fall> faelle;
     for (const Box& box : boxen)
-        for (const Lage lage : {Lage::getippt, Lage::geleert, Lage::nieGewaehlt}) faelle.push_back({box, lage});
+        for (const Lage lage : {Lage::getippt, Lage::geleert, Lage::nieGewaehlt, Lage::leerNieGewaehlt})
+            faelle.push_back({box, lage});
     return faelle;
 }
 
 std::string FallName(const testing::TestParamInfo<Fall>& info)
 {
-    const char* lage = info.param.lage == Lage::getippt   ? "typed_over_a_choice"
-                       : info.param.lage == Lage::geleert ? "emptied_after_a_choice"
-                                                          : "typed_never_chosen";
+    const char* lage = info.param.lage == Lage::getippt       ? "typed_over_a_choice"
+                       : info.param.lage == Lage::geleert     ? "emptied_after_a_choice"
+                       : info.param.lage == Lage::nieGewaehlt ? "typed_never_chosen"
+                                                              : "empty_never_chosen";
     return std::string(info.param.box.fenster) + "_" + info.param.box.name + "_" + lage;
 }
 
@@ -133,8 +137,9 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
     const auto klick = [&] { Klicke(Control<QWidget>(fenster, b.knopf)); };
     const auto rechne = [&] { return AnswerBoxes(klick); };
 
-    b.waehle(fenster, lage == Lage::nieGewaehlt ? b.name : "");
-    if (lage != Lage::nieGewaehlt) {
+    const bool nie = lage == Lage::nieGewaehlt || lage == Lage::leerNieGewaehlt;
+    b.waehle(fenster, nie ? b.name : "");
+    if (!nie) {
         ASSERT_TRUE(rechne().empty());
         ASSERT_FALSE(gezeigt().isEmpty());
     }
@@ -150,10 +155,11 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
 
     // Typing shows no box, whatever each keystroke selects on the way. Into
     // a box never chosen, text that selects nothing on the way either.
-    const QString fremd = QString::fromUtf8(lage == Lage::geleert       ? ""
+    const bool leer = lage == Lage::geleert || lage == Lage::leerNieGewaehlt;
+    const QString fremd = QString::fromUtf8(leer                        ? ""
                                             : lage == Lage::nieGewaehlt ? "x"
                                                                         : "") +
-                          QString::fromUtf8(lage == Lage::geleert ? "" : b.fremd);
+                          QString::fromUtf8(leer ? "" : b.fremd);
     const std::vector<BoxInfo> beimTippen = AnswerBoxes([&] {
         Leere(box);
         Tippe(box, fremd);
@@ -161,7 +167,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
     EXPECT_TRUE(beimTippen.empty()) << beimTippen.front().text.toStdString();
     ASSERT_EQ(box->ItemIndex(), -1);
 
-    if (lage == Lage::nieGewaehlt) {
+    if (lage == Lage::leerNieGewaehlt) {
         // As the box started: no mark, and the calculation runs as before.
         EXPECT_FALSE(box->Ungueltig());
         for (const BoxInfo& gezeigteBox : rechne())

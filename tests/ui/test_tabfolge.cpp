@@ -62,7 +62,7 @@ TEST_F(Tabfolge, every_window_starts_at_its_first_control_and_follows_the_tab_or
          {"RGLigazugehorigkeit", "RGTeamanzahl", "RGWerbevertragswahl", "EHeimpunkte", "EHeimtore", "EAuspunkte",
           "EAustore", "EStadiongroesse", "RGStadionauslastung", "CBFairTeam", "CBTorschuetze", "CBVorlagen",
           "CoBTabellenplatz", "CoBErfolg", "BAuswertung", "BVergleich"}},
-        {"Vertragsvergleich", {"TabVergleich"}},
+        {"Vertragsvergleich", {"TabUebersicht", "TabVergleich"}},
     };
     ASSERT_EQ(Dialoge().size(), erwartet.size());
     for (TForm* fenster : Dialoge()) {

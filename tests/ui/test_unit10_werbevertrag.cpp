@@ -473,6 +473,24 @@ TEST_F(VergleichFenster, each_column_is_what_the_evaluation_shows_for_that_contr
     EXPECT_EQ(Werbevertrag->Zustand.vertrag, 3);
 }
 
+TEST_F(VergleichFenster, escape_closes_the_comparison_and_no_calculator)
+{
+    // The comparison only shows: Escape closes it, where the focus is.
+    bool offen = true;
+    WhenModal(
+        Vertragsvergleich->Form(), [&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); },
+        [&] {
+            QWidget* fokus = Vertragsvergleich->Form()->focusWidget();
+            DrueckeTaste(fokus != nullptr ? fokus : Vertragsvergleich->Form(), Qt::Key_Escape);
+            offen = Vertragsvergleich->Form()->isVisible();
+        });
+    EXPECT_FALSE(offen);
+    EXPECT_TRUE(Werbevertrag->Form()->isVisible());
+    // The advertising window, where the manager types, stays open.
+    DrueckeTaste(Werbevertrag->Form()->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Werbevertrag->Form()->isVisible());
+}
+
 TEST_F(VergleichFenster, a_bad_entry_stops_the_comparison_before_the_table_changes)
 {
     AllesEintragen();

@@ -214,16 +214,19 @@ TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_is_refused)
     EXPECT_EQ(satz->text(), "Der Spieler ist ein guter Libero.");
 }
 
-TEST_F(SpezialpruefungFenster, typed_text_in_boxes_never_chosen_changes_nothing)
+TEST_F(SpezialpruefungFenster, typed_text_in_boxes_never_chosen_is_refused)
 {
+    // Text that names no entry is refused even where nothing was ever
+    // picked: the first such box is named, the sentence is not written.
     Oeffne();
     WaehleText(wert1, "90");
     WaehleText(wert2, "90");
     Tippe(wert3, "x9");
     Tippe(faehigkeit, QString::fromUtf8("kapitän"));
     EXPECT_EQ(Fertigkeiten(), QStringList(3, platzhalter));
-    Klicke(fertig);
-    EXPECT_EQ(satz->text(), "Der Spieler muss noch viel lernen um ein Elfmeterkiller zu werden.");
+    ErwarteBox([&] { Klicke(fertig); }, Listenwahl(QString::fromUtf8("Wähle hier die zu prüfende Fähigkeit aus !")));
+    EXPECT_EQ(satz->text(), "");
+    ErwarteFokusMitAuswahl(faehigkeit);
 }
 
 TEST_F(SpezialpruefungFenster, typing_a_lists_own_text_counts_as_picking_it)

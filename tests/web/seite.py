@@ -211,7 +211,8 @@ class Seite:
                 "return arguments[0].querySelectorAll('tbody tr')[arguments[1]]"
                 ".querySelectorAll('td')[arguments[2]].textContent;",
                 self.element(tabelle, fenster), int(zeile), int(spalte))
-        e = self.element(name)
+        # Window/Control: a control in another window.
+        e = self.element(teile[1], teile[0]) if len(teile) == 2 else self.element(name)
         return self.d.execute_script(
             "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
 

@@ -30,10 +30,11 @@ def nur_chromium(grund):
 class SeitenTest(unittest.TestCase):
     sprache = "de-DE"
     telefon = None
+    groesse = (1000, 800)
 
     @classmethod
     def setUpClass(cls):
-        cls.s = Seite(SEITE, cls.sprache, telefon=cls.telefon)
+        cls.s = Seite(SEITE, cls.sprache, telefon=cls.telefon, breite=cls.groesse[0], hoehe=cls.groesse[1])
 
     @classmethod
     def tearDownClass(cls):
@@ -78,26 +79,29 @@ class Faelle:
                 if "erwarte" in schritt:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
-                    self.betrachte(fall["fenster"])
+                    self.betrachte(fall["fenster"], fall)
                     continue
                 s.tue(schritt)
                 if "schliesse" in schritt:
                     welches = schritt["schliesse"]
                     self.assertFalse(s.offen(welches if isinstance(welches, str) else fall["fenster"]))
                 if "oeffnet" in schritt:
-                    self.betrachte(schritt["oeffnet"])
+                    self.betrachte(schritt["oeffnet"], fall)
                 erwartet = schritt.get("box", [])
                 gesehen = s.beantworte(len(erwartet))
                 for box, soll in zip(gesehen, erwartet):
                     self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
                     self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
                 self.assertEqual(s.boxen(), [], "unexpected box")
-        self.betrachte(fall["fenster"])
+        self.betrachte(fall["fenster"], fall)
 
-    def betrachte(self, fenster):
+    def betrachte(self, fenster, fall=None):
         """The open window as it shows the results: no text cut, and on a
-        phone the sizes."""
+        phone the sizes. The extreme inputs ("fluss") are looked at where the
+        window flows; the designed layout has room for a manager's numbers."""
         if not self.s.offen(fenster):
+            return
+        if fall and fall.get("fluss") and not self.s.fliesst(fenster):
             return
         self.assertEqual(self.s.miss(fenster, "schnitte"), [], "text cut")
         if self.telefon:
@@ -234,6 +238,32 @@ class Phone(Faelle, SeitenTest):
                         if fenster != "Hauptprogramm":
                             self.s.schliesse()
 
+    def test_the_comparison_answers_at_a_glance(self):
+        # The line in words and the five season totals with the
+        # recommendation show without scrolling, on both phones.
+        fall = next(f for f in faelle() if f["name"] == "werbevertrag_compare_five_contracts")
+        schritte = fall["schritte"][:fall["schritte"].index(next(x for x in fall["schritte"] if "oeffnet" in x))]
+        for groesse in (TELEFON, KLEINES_TELEFON):
+            with self.subTest(groesse=groesse):
+                s = self.s
+                s.groesse(*groesse)
+                s.lade()
+                s.oeffne("Werbevertrag")
+                for schritt in schritte:
+                    s.tue(schritt)
+                s.element("BVergleich").click()
+                s.warte(lambda: s.offen("Vertragsvergleich"))
+                draussen = s.d.execute_script(
+                    "var d = document.getElementById('Vertragsvergleich'), breite = document.documentElement.clientWidth;"
+                    "var teile = [document.getElementById('Vertragsvergleich-LBesteWahl')].concat("
+                    "  Array.from(d.querySelectorAll('#Vertragsvergleich-TabUebersicht th, #Vertragsvergleich-TabUebersicht td')));"
+                    "return teile.filter(function (e) { var r = e.getBoundingClientRect();"
+                    "  return r.left < 0 || r.right > breite || r.top < 0 || r.bottom > innerHeight; })"
+                    ".map(function (e) { return e.id || e.textContent; });")
+                self.assertEqual(draussen, [])
+                self.assertTrue(s.gezeigt("Vertragsvergleich/LBesteWahl").startswith("Beste Wahl: Vertrag 5"))
+                s.schliesse("Vertragsvergleich")
+
     def test_a_window_is_a_sheet_over_the_whole_screen(self):
         s = self.s
         s.oeffne("Werbevertrag")
@@ -340,8 +370,21 @@ class Keyboard(SeitenTest):
         self.assertEqual(s.fokus(), "Werbevertrag-BVergleich")
         s.d.switch_to.active_element.send_keys(Keys.ENTER)
         s.warte(lambda: s.offen("Vertragsvergleich"))
-        # The focus is in the comparison, on the table, which scrolls by keys.
-        self.assertEqual(s.fokus(), "Vertragsvergleich-TabVergleich")
+        # The focus is in the comparison, on the answer first: the overview,
+        # a table that scrolls by keys; the window is described by its line
+        # in words.
+        self.assertEqual(s.fokus(), "Vertragsvergleich-TabUebersicht")
+        beschreibung = s.d.execute_script(
+            "var d = document.getElementById('Vertragsvergleich');"
+            "return document.getElementById(d.getAttribute('aria-describedby')).textContent;")
+        self.assertEqual(beschreibung, "Beste Wahl: Vertrag 1 \u2013 5.100.000\u00a0\u20ac Saisoneinnahmen, "
+                                       "1.200.000\u00a0\u20ac mehr als Vertrag 2")
+        uebersicht = s.d.execute_script(
+            "return Array.from(document.querySelectorAll('#Vertragsvergleich-TabUebersicht tbody tr'), function (r) {"
+            "  return Array.from(r.cells, function (c) { return c.textContent; }); });")
+        self.assertEqual(uebersicht, [["Vertrag 1", "5100000", "beste Wahl"], ["Vertrag 2", "3900000", ""],
+                                      ["Vertrag 3", "2700000", ""], ["Vertrag 4", "1200000", ""],
+                                      ["Vertrag 5", "300000", ""]])
         tabelle = s.d.execute_script(
             "var t = document.querySelector('#Vertragsvergleich-TabVergleich table');"
             "function texte(l) { return Array.from(l).map(function (e) { return e.textContent; }); }"
@@ -356,6 +399,17 @@ class Keyboard(SeitenTest):
         s.schliesse("Vertragsvergleich")
         self.assertTrue(s.offen("Werbevertrag"))
         self.assertEqual(s.gezeigt("LGesamtp"), "")
+
+    def test_escape_closes_the_comparison_and_no_calculator(self):
+        s = self.s
+        s.oeffne("Werbevertrag")
+        s.element("BVergleich").click()
+        s.warte(lambda: s.offen("Vertragsvergleich"))
+        s.tasten(Keys.ESCAPE)
+        s.warte(lambda: not s.offen("Vertragsvergleich"))
+        self.assertEqual(s.fokus(), "Werbevertrag-BVergleich")
+        s.tasten(Keys.ESCAPE)
+        self.assertTrue(s.offen("Werbevertrag"))
 
 
 class OldBrowsers(SeitenTest):
@@ -450,6 +504,39 @@ class TabStops(SeitenTest):
 
 
 class TabStopsPhone(TabStops):
+    telefon = TELEFON
+
+
+class ResultsInView(SeitenTest):
+    """A result written where nobody looks is scrolled into view, clear of
+    the pinned button; the focus stays where it was. At a desktop's width
+    the advertising window is taller than a low browser window."""
+    groesse = (1000, 600)
+
+    def test_the_first_result_out_of_view_is_scrolled_into_view(self):
+        s = self.s
+        s.oeffne("Werbevertrag")
+        huelle = s.d.find_element(By.CSS_SELECTOR, "#Werbevertrag .rz-huelle")
+        lage = ("var e = document.getElementById('Werbevertrag-LErfolgsp').getBoundingClientRect(),"
+                "    h = arguments[0].getBoundingClientRect(), k = document.getElementById('Werbevertrag-BAuswertung'),"
+                "    unten = Math.min(h.bottom, innerHeight, getComputedStyle(k).position === 'fixed' ?"
+                "                     k.getBoundingClientRect().top : Infinity);"
+                "return e.top >= h.top && e.bottom <= unten;")
+        s.d.execute_script("arguments[0].scrollTop = 0;", huelle)
+        self.assertFalse(s.d.execute_script(lage, huelle), "the results are in view from the start")
+        # The button's own click (as a screen reader presses it): WebDriver's
+        # click would scroll by itself.
+        knopf = s.element("BAuswertung")
+        s.d.execute_script("arguments[0].focus(); arguments[1].scrollTop = 0; arguments[0].click();", knopf, huelle)
+        s.warte(lambda: s.gezeigt("LGesamtp") == "5100000")
+        self.assertTrue(s.d.execute_script(lage, huelle), "the first result is not in view")
+        self.assertEqual(s.fokus(), "Werbevertrag-BAuswertung")
+        # The same results again change nothing, and nothing scrolls.
+        s.d.execute_script("arguments[1].scrollTop = 0; arguments[0].click();", knopf, huelle)
+        self.assertEqual(s.d.execute_script("return arguments[0].scrollTop;", huelle), 0)
+
+
+class ResultsInViewPhone(ResultsInView):
     telefon = TELEFON
 
 
