@@ -62,18 +62,21 @@ def telefon(pfad, ordner):
 
 
 def vergleich(s, ordner):
-    """The contract comparison on the phone, opened by its worked case."""
+    """The contract comparison opened by its worked case, as it first shows
+    on the phone (390 x 844) and on a small one (360 x 640)."""
     fall = next(f for f in faelle() if f["name"] == "werbevertrag_compare_five_contracts")
-    s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": TELEFON, "height": 844, "deviceScaleFactor": 2, "mobile": True})
-    s.lade()
-    s.oeffne(fall["fenster"])
-    for schritt in fall["schritte"]:
-        if "erwarte" in schritt:
-            break
-        s.tue(schritt)
-    s.d.execute_script("document.activeElement.blur()")
-    s.d.save_screenshot(os.path.join(ordner, "Telefon_Vertragsvergleich.png"))
+    for breite, hoehe, name in ((TELEFON, 844, "Telefon_Vertragsvergleich.png"),
+                                (360, 640, "Telefon_Vertragsvergleich_360x640.png")):
+        s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": breite, "height": hoehe, "deviceScaleFactor": 2, "mobile": True})
+        s.lade()
+        s.oeffne(fall["fenster"])
+        for schritt in fall["schritte"]:
+            if "erwarte" in schritt:
+                break
+            s.tue(schritt)
+        s.d.execute_script("document.activeElement.blur()")
+        s.d.save_screenshot(os.path.join(ordner, name))
 
 
 if __name__ == "__main__":
