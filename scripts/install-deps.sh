@@ -16,12 +16,13 @@ declare -A sets=(
     [test]="libgtest-dev xvfb xauth python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream clang libclang-rt-14-dev libbenchmark-dev"
     # The formatter, pinned to the version whose output the tree follows.
     [format]="clang-format-14"
-    # The page: emscripten (its optimizer needs acorn), and for the page's
+    # The page: emscripten (its optimizer needs acorn), terser for the
+    # page's first script, and for the page's
     # tests three engines: headless Chromium through its WebDriver, WebKit
     # (WebKitGTK's MiniBrowser through WebKitWebDriver) and Firefox over
     # WebDriver BiDi (a WebSocket), the latter two on Xvfb with xdotool's
     # first click and a generated locale; wabt checks the module's features.
-    [web]="python3 emscripten node-acorn chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websocket xvfb xauth xdotool locales wabt"
+    [web]="python3 emscripten node-acorn node-terser chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websocket xvfb xauth xdotool locales wabt"
     # The Windows build (`make windows`, `make test-windows`): MinGW-w64, Qt's
     # source (apt-get source, from dpkg-dev) built with Ninja against the
     # host's Qt tools, GoogleTest's source, Wine, and for the picture Xvfb,

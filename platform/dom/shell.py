@@ -8,7 +8,27 @@ the program loads.
         platform/dom/entpacke.js platform/dom/fenster.js vorab.js
 """
 import base64
+import os
+import subprocess
 import sys
+
+# Debian's terser (node-terser) shrinks the script: its comments and long
+# names are for the reader of the source, not for the phone that loads it.
+# ECMAScript 5 in, ECMAScript 5 out: this script is what tells an old
+# browser what it lacks. Names at the top level stay, as the program calls
+# them (Module, RZ, rzEntpacke).
+KLEIN = """
+require('terser').minify(require('fs').readFileSync(0, 'utf8'), {
+  ecma: 5, compress: { passes: 2 }, mangle: true, format: { comments: false }
+}).then(function (r) { process.stdout.write(r.code); },
+        function (e) { console.error(String(e)); process.exit(1); });
+"""
+
+
+def verkleinert(skript):
+    umgebung = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    return subprocess.run(["node", "-e", KLEIN], input=skript, capture_output=True, text=True, check=True,
+                          env=umgebung).stdout
 
 
 def main(vorlage, symbol, ziel, *skripte):
@@ -18,7 +38,7 @@ def main(vorlage, symbol, ziel, *skripte):
     for pfad in skripte:
         with open(pfad, encoding="utf-8") as f:
             skript += f.read()
-    einsetzen["@FENSTER@"] = skript
+    einsetzen["@FENSTER@"] = verkleinert(skript)
     with open(vorlage, encoding="utf-8") as f:
         text = f.read()
     for marke, wert in einsetzen.items():
