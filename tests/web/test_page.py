@@ -497,7 +497,8 @@ class TabStops(SeitenTest):
         s = self.s
         s.oeffne("Werbevertrag")
         self.assertTrue(s.d.execute_script(
-            "var h = document.querySelector('#Werbevertrag .rz-huelle'); return h.scrollHeight > h.clientHeight;"),
+            "var d = document.getElementById('Werbevertrag');"
+            "return d.querySelector('.rz-kopf').offsetHeight + d.querySelector('.rz-client').offsetHeight > innerHeight;"),
             "the window fits the screen: nothing to check")
         s.d.find_element(By.CSS_SELECTOR, "#Werbevertrag > .rz-zu").click()
         s.warte(lambda: not s.offen("Werbevertrag"))
