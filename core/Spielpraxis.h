@@ -5,6 +5,14 @@
 // A player's hidden match practice: the percentage of his strength he brings
 // into a match. Every season starts at 100 and it moves by one step per ZAT.
 
+// A season has 70 ZATs, numbered from 1.
+inline constexpr std::int32_t SaisonZats = 70;
+
+constexpr bool IstZatDerSaison(std::int32_t zat)
+{
+    return zat >= 1 && zat <= SaisonZats;
+}
+
 enum class Einsatzart {
     NichtGespielt,   // did not play, free ZATs included
     NeunzigMinuten,  // played the whole match

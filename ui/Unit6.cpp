@@ -19,8 +19,8 @@ void TSpielpraxis::Button1Click()
 {
     if (Edit1.Text().empty()) return;
     Zustand.zielZat = rz::Zahl(Edit1);
-    // A season has at most 70 ZATs; anything else is silently discarded.
-    if (Zustand.zielZat <= 0 || Zustand.zielZat > 70) {
+    // A target outside the season is silently discarded.
+    if (!IstZatDerSaison(Zustand.zielZat)) {
         Edit1.SetText("");
         return;
     }
