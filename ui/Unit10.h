@@ -14,7 +14,7 @@
 // for a new pick instead of using the kept one.
 struct TWerbevertragZustand {
     std::int32_t liga = 1;
-    std::int32_t teamanzahl = 10;
+    std::int32_t teamanzahl = Teamanzahlen.front();
     std::int32_t vertrag = 1;
     std::int32_t tabellenplatz = 0;  // none picked
     Saisonerfolg saisonerfolg = Saisonerfolg::keiner;

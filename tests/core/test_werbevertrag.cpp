@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,6 +270,37 @@ TEST(Werbevertrag, success_premium_is_base_amount_times_factor_and_zero_without_
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Wert(BerechneWerbevertrag(f.eingabe).erfolgspraemie), f.erfolgspraemie);
     }
+}
+
+// What a manager can pick is what pays: in code order, and no success that
+// pays nothing in the league.
+TEST(Werbevertrag, each_league_lists_exactly_the_successes_with_a_base_amount)
+{
+    for (std::int32_t liga = 1; liga < WerbevertragLigen; ++liga) {
+        SCOPED_TRACE(testing::Message() << "league " << liga);
+        std::vector<Saisonerfolg> zahlende;
+        for (int code = 1; code < WerbevertragErfolge; ++code)
+            if (Erfolgsbasis[liga][code] != 0) zahlende.push_back(static_cast<Saisonerfolg>(code));
+        const auto gelistet = SaisonerfolgeDerLiga(liga);
+        EXPECT_EQ(std::vector<Saisonerfolg>(gelistet.begin(), gelistet.end()), zahlende);
+    }
+}
+
+TEST(Werbevertrag, a_success_is_found_by_its_exact_name_only)
+{
+    const std::pair<const char*, std::optional<Saisonerfolg>> faelle[] = {
+        {"Meister", Saisonerfolg::meister},
+        {"KV/KVC-Qualy", Saisonerfolg::kvKvcQualy},
+        {"KVE", Saisonerfolg::kve},
+        {"KVE-Qualy", Saisonerfolg::kveQualy},
+        {"weiterer Aufsteiger", Saisonerfolg::weitererAufsteiger},
+        {"Nichtabstieg", Saisonerfolg::nichtabstieg},
+        {"", std::nullopt},  // an empty box picks nothing, not "none"
+        {"meister", std::nullopt},
+        {"Meister ", std::nullopt},
+        {"KV", std::nullopt},
+    };
+    for (const auto& [name, erfolg] : faelle) EXPECT_EQ(SaisonerfolgNachName(name), erfolg) << '"' << name << '"';
 }
 
 TEST(Werbevertrag, unknown_league_or_contract_pays_nothing_at_all)
