@@ -2,6 +2,7 @@
 
 #include "Formular_Unit10.h"
 
+#include "ui/Praemientexte.h"
 #include "ui/Unit11.h"
 
 #include <optional>
@@ -19,20 +20,6 @@ TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_
     RGWerbevertragswahl.OnClick(this, &TWerbevertrag::RGWerbevertragswahlClick);
     CoBTabellenplatz.OnChange(this, &TWerbevertrag::CoBTabellenplatzChange);
     CoBErfolg.OnChange(this, &TWerbevertrag::CoBErfolgChange);
-}
-
-Praemientexte AlsPraemientexte(const WerbevertragErgebnis& e)
-{
-    // The whole euros may pass the 32-bit range for a large stadium.
-    return {FloatToStr(e.erfolgspraemie),
-            IntToStr(e.grundpraemie),
-            IntToStr(e.torschuetzenpraemie),
-            IntToStr(e.vorlagenpraemie),
-            IntToStr(e.fairplaypraemie),
-            FloatToStr(e.punktepraemie),
-            FloatToStr(e.torepraemie),
-            IntToStr(GanzeEuro(e.auslastungspraemie)),
-            FloatToStr(e.gesamt)};
 }
 
 bool TWerbevertrag::LiesEingaben(WerbevertragEingabe& eingabe)
