@@ -5,6 +5,16 @@
 // A player's experience after a number of matches: each kind of match is
 // weighted, and 40 weighted points make one experience point.
 
+// A known experience value is entered as 0 to 99; a computed one has no upper
+// limit.
+inline constexpr std::int32_t KleinsterErfahrungswert = 0;
+inline constexpr std::int32_t GroessterErfahrungswert = 99;
+
+constexpr bool ErfahrungswertImBereich(std::int32_t wert)
+{
+    return wert >= KleinsterErfahrungswert && wert <= GroessterErfahrungswert;
+}
+
 struct ErfahrungEingabe {
     std::int32_t erfahrungswert = 0;  // the earlier, known value
     std::int32_t freundschaftsspiele = 0;

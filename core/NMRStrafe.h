@@ -7,6 +7,11 @@
 
 enum class NMRStrafeStatus { zuKlein, zuGross, berechnet };
 
+// The stadium sizes a fine is computed for; a smaller one is too small, a
+// larger one too large.
+inline constexpr std::int32_t KleinstesNMRStadion = 5;
+inline constexpr std::int32_t GroesstesNMRStadion = 500000;
+
 inline constexpr int NMRSpielarten = 5;
 
 // Multiplier of the fine per kind of match, in display order:
@@ -23,6 +28,6 @@ struct NMRStrafeErgebnis {
     std::array<std::int32_t, NMRSpielarten> dauer{};   // ZATs, only for berechnet
 };
 
-// Sizes up to 4 are too small, above 500000 too large; otherwise the fine is
-// size x multiplier, paid off at a fifth of the size per ZAT.
+// Within the sizes above, the fine is size x multiplier, paid off at a fifth
+// of the size per ZAT.
 NMRStrafeErgebnis BerechneNMRStrafe(const NMRStrafeEingabe& eingabe);

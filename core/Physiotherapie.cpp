@@ -10,7 +10,7 @@ PhysiotherapieErgebnis BerechnePhysiotherapie(const PhysiotherapieEingabe& einga
     // still ends with the remark that the player cannot go.
     if (fitness < 0 || fitness > 99) {
         ergebnis.eingabefehler = true;
-        ergebnis.text = "Fitness zwischen 50-99 wählen!";
+        ergebnis.text = PhysiotherapieBereichshinweis;
     }
     if (fitness < 50) {
         ergebnis.text = "Der Spieler kann nicht zum Physiotherapeuten!";

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What a visit at the physiotherapist costs, by the player's fitness, or why
 // there is none.
+
+// The remark for a fitness outside 0 to 99.
+inline constexpr std::string_view PhysiotherapieBereichshinweis = "Fitness zwischen 50-99 wählen!";
 
 struct PhysiotherapieEingabe {
     std::int32_t fitness = 0;

@@ -18,10 +18,10 @@ std::int64_t Schritt(Einsatzart einsatz)
 
 SpielpraxisErgebnis BerechneSpielpraxis(const SpielpraxisEingabe& eingabe)
 {
-    // Summed in 64 bits so that even a value far outside 0..100 is limited
+    // Summed in 64 bits so that even a value far outside the range is limited
     // instead of overflowing.
     const std::int64_t summe = std::int64_t{eingabe.spielpraxis} + Schritt(eingabe.einsatz);
     SpielpraxisErgebnis ergebnis;
-    ergebnis.spielpraxis = static_cast<std::int32_t>(std::clamp<std::int64_t>(summe, 0, 100));
+    ergebnis.spielpraxis = static_cast<std::int32_t>(std::clamp<std::int64_t>(summe, 0, VolleSpielpraxis));
     return ergebnis;
 }

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The chance that the next training raises a skill by a point, looked up by
 // trainer skill, player age and the player's current skill value, and scaled
 // by how much the player plays.
 
-inline constexpr int TrainingTrainerSkills = 100;  // index 0..99
-inline constexpr int TrainingAlter = 41;           // index 0..40
-inline constexpr int TrainingSkills = 100;         // index 0..99
+// A skill value, a trainer's as a player's, is 0 to 99.
+inline constexpr std::int32_t KleinsterSkillwert = 0;
+inline constexpr std::int32_t GroessterSkillwert = 99;
+
+// The trainers the game has: skill 20, 60 or 99.
+inline constexpr std::array<std::int32_t, 3> TrainerSkillstufen = {20, 60, 99};
+
+// A player trains from 17 to 32 years of age.
+inline constexpr std::int32_t JuengstesTrainingsalter = 17;
+inline constexpr std::int32_t AeltestesTrainingsalter = 32;
+
+inline constexpr int TrainingTrainerSkills = GroessterSkillwert + 1;  // index 0..99
+inline constexpr int TrainingAlter = 41;                              // index 0..40
+inline constexpr int TrainingSkills = GroessterSkillwert + 1;         // index 0..99
 
 // A cell holds a chance in percent (above 0, at most 99) for a player without
 // match use, or one of these two markers.

@@ -97,6 +97,14 @@ std::size_t Index(std::int32_t wert, std::size_t groesse)
 
 }  // namespace
 
+std::optional<Saisonerfolg> SaisonerfolgNachName(std::string_view name)
+{
+    for (std::size_t code = 1; code < Saisonerfolgsnamen.size(); ++code) {
+        if (Saisonerfolgsnamen[code] == name) return static_cast<Saisonerfolg>(code);
+    }
+    return std::nullopt;
+}
+
 WerbevertragErgebnis BerechneWerbevertrag(const WerbevertragEingabe& eingabe)
 {
     const std::size_t liga = Index(eingabe.liga, WerbevertragLigen);

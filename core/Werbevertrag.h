@@ -1,7 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 // The season income from an advertising contract: eight premiums, each set by
@@ -28,6 +32,28 @@ inline constexpr int WerbevertragVertraege = 6;      // index 0..5
 inline constexpr int WerbevertragErfolge = 7;        // index 0..6
 inline constexpr int WerbevertragTeamanzahlen = 21;  // index 0..20
 inline constexpr int WerbevertragPlaetze = 21;       // index 0..20
+
+// The game's name of each season success, by its code; none has no name.
+inline constexpr std::array<std::string_view, WerbevertragErfolge> Saisonerfolgsnamen = {
+    "", "Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "weiterer Aufsteiger", "Nichtabstieg"};
+
+// The success of exactly this name: same characters, same case, no trimming.
+// No text names none.
+std::optional<Saisonerfolg> SaisonerfolgNachName(std::string_view name);
+
+// The successes a league plays for, in the order the window lists them: the
+// first league for the international places, every other one for promotion.
+inline constexpr std::array<Saisonerfolg, 5> ErfolgeErsteLiga = {Saisonerfolg::meister, Saisonerfolg::kvKvcQualy,
+                                                                 Saisonerfolg::kve, Saisonerfolg::kveQualy,
+                                                                 Saisonerfolg::nichtabstieg};
+inline constexpr std::array<Saisonerfolg, 3> ErfolgeUntereLigen = {
+    Saisonerfolg::meister, Saisonerfolg::weitererAufsteiger, Saisonerfolg::nichtabstieg};
+
+constexpr std::span<const Saisonerfolg> SaisonerfolgeDerLiga(std::int32_t liga)
+{
+    if (liga == 1) return ErfolgeErsteLiga;
+    return ErfolgeUntereLigen;
+}
 
 template <typename T>
 using LigaTabelle = std::array<T, WerbevertragLigen>;
@@ -59,6 +85,14 @@ inline constexpr std::array<ErfolgsfaktorSchwelle, 3> ErfolgsfaktorSchwellen = {
     {18, {15, 11, 7, 3}},
     {20, {16, 12, 8, 4}},
 }};
+
+// The team counts a league can have: those the thresholds are given for, in
+// their order, which is the order the window lists them.
+inline constexpr auto Teamanzahlen = [] {
+    std::array<std::int32_t, ErfolgsfaktorSchwellen.size()> anzahlen{};
+    for (std::size_t i = 0; i < anzahlen.size(); ++i) anzahlen[i] = ErfolgsfaktorSchwellen[i].teamanzahl;
+    return anzahlen;
+}();
 
 using ErfolgsfaktorTabelle =
     std::array<std::array<std::array<float, WerbevertragVertraege>, WerbevertragPlaetze>, WerbevertragTeamanzahlen>;
@@ -128,7 +162,7 @@ inline constexpr float Auswaertsgewicht = 1.2f;
 
 struct WerbevertragEingabe {
     std::int32_t liga = 1;
-    std::int32_t teamanzahl = 10;
+    std::int32_t teamanzahl = Teamanzahlen.front();
     std::int32_t vertrag = 1;
     std::int32_t tabellenplatz = 0;
     Saisonerfolg saisonerfolg = Saisonerfolg::keiner;

@@ -2,34 +2,14 @@
 
 #include "Formular_Unit10.h"
 
+#include "ui/Praemientexte.h"
 #include "ui/Unit11.h"
 
-#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 TWerbevertrag* Werbevertrag = nullptr;
-
-namespace {
-
-// The radio items in the order they are listed.
-constexpr std::array<std::int32_t, 3> Teamanzahlen = {10, 18, 20};
-
-struct Erfolgseintrag {
-    const char* text;
-    Saisonerfolg code;
-};
-
-constexpr std::array<Erfolgseintrag, 6> Erfolgseintraege = {{
-    {"Meister", Saisonerfolg::meister},
-    {"KV/KVC-Qualy", Saisonerfolg::kvKvcQualy},
-    {"KVE", Saisonerfolg::kve},
-    {"KVE-Qualy", Saisonerfolg::kveQualy},
-    {"weiterer Aufsteiger", Saisonerfolg::weitererAufsteiger},
-    {"Nichtabstieg", Saisonerfolg::nichtabstieg},
-}};
-
-}  // namespace
 
 TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_Unit10)
 {
@@ -40,20 +20,6 @@ TWerbevertrag::TWerbevertrag(TApplication* owner) : rz::Fenster(owner, Formular_
     RGWerbevertragswahl.OnClick(this, &TWerbevertrag::RGWerbevertragswahlClick);
     CoBTabellenplatz.OnChange(this, &TWerbevertrag::CoBTabellenplatzChange);
     CoBErfolg.OnChange(this, &TWerbevertrag::CoBErfolgChange);
-}
-
-Praemientexte AlsPraemientexte(const WerbevertragErgebnis& e)
-{
-    // The whole euros may pass the 32-bit range for a large stadium.
-    return {FloatToStr(e.erfolgspraemie),
-            IntToStr(e.grundpraemie),
-            IntToStr(e.torschuetzenpraemie),
-            IntToStr(e.vorlagenpraemie),
-            IntToStr(e.fairplaypraemie),
-            FloatToStr(e.punktepraemie),
-            FloatToStr(e.torepraemie),
-            IntToStr(GanzeEuro(e.auslastungspraemie)),
-            FloatToStr(e.gesamt)};
 }
 
 bool TWerbevertrag::LiesEingaben(WerbevertragEingabe& eingabe)
@@ -104,11 +70,10 @@ void TWerbevertrag::BVergleichClick()
 void TWerbevertrag::RGLigazugehorigkeitClick()
 {
     Zustand.liga = RGLigazugehorigkeit.ItemIndex() + 1;
-    if (Zustand.liga == 1) {
-        CoBErfolg.SetItems({"Meister", "KV/KVC-Qualy", "KVE", "KVE-Qualy", "Nichtabstieg"});
-    } else {
-        CoBErfolg.SetItems({"Meister", "weiterer Aufsteiger", "Nichtabstieg"});
-    }
+    std::vector<std::string> erfolge;
+    for (const Saisonerfolg erfolg : SaisonerfolgeDerLiga(Zustand.liga))
+        erfolge.emplace_back(Saisonerfolgsnamen[static_cast<std::size_t>(erfolg)]);
+    CoBErfolg.SetItems(erfolge);
 }
 
 void TWerbevertrag::RGTeamanzahlClick()
@@ -136,11 +101,6 @@ void TWerbevertrag::CoBTabellenplatzChange()
 
 void TWerbevertrag::CoBErfolgChange()
 {
-    const std::string text = CoBErfolg.SelectedText();
-    for (const Erfolgseintrag& eintrag : Erfolgseintraege) {
-        if (text == eintrag.text) {
-            Zustand.saisonerfolg = eintrag.code;
-            return;
-        }
-    }
+    if (const std::optional<Saisonerfolg> erfolg = SaisonerfolgNachName(CoBErfolg.SelectedText()))
+        Zustand.saisonerfolg = *erfolg;
 }

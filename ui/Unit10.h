@@ -3,9 +3,7 @@
 #include "core/Werbevertrag.h"
 #include "platform/Fenster.h"
 
-#include <array>
 #include <cstdint>
-#include <string>
 
 // Kept for the whole run and set when the window is built: the choices behind
 // the radio groups and the two drop-down boxes, and the last evaluation's
@@ -14,19 +12,13 @@
 // for a new pick instead of using the kept one.
 struct TWerbevertragZustand {
     std::int32_t liga = 1;
-    std::int32_t teamanzahl = 10;
+    std::int32_t teamanzahl = Teamanzahlen.front();
     std::int32_t vertrag = 1;
     std::int32_t tabellenplatz = 0;  // none picked
     Saisonerfolg saisonerfolg = Saisonerfolg::keiner;
     WerbevertragEingabe eingabe{0, 0, 0, 0, Saisonerfolg::keiner, 0, 0, 0, 0, 0, 0, false, false, false};
     WerbevertragErgebnis ergebnis;
 };
-
-// The eight premiums and the season total as the window shows them, top to
-// bottom: success, base, top scorer, top assister, fair play, points, goals,
-// stadium utilisation (whole euros), total.
-using Praemientexte = std::array<std::string, 9>;
-Praemientexte AlsPraemientexte(const WerbevertragErgebnis& ergebnis);
 
 // The season income of an advertising contract: league, team count, contract,
 // expected points, goals, stadium, titles, position and success in; the eight

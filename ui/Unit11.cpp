@@ -2,7 +2,7 @@
 
 #include "Formular_Unit11.h"
 
-#include "ui/Unit10.h"
+#include "ui/Praemientexte.h"
 
 #include <string>
 #include <vector>

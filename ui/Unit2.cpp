@@ -23,7 +23,7 @@ void TNMR_Strafe::Button1Click()
     case NMRStrafeStatus::zuKlein:
         Application->MessageBox("Wenn Du wirklich ein solches Stadion hast dann tust Du mir leid ;)",
                                 "Eingabefehler oder zu kleines Stadion", MB_OK);
-        Edit1.SetText("5");
+        Edit1.SetText(IntToStr(KleinstesNMRStadion));
         return;
     case NMRStrafeStatus::zuGross:
         for (auto& zeile : zeilen) {

@@ -21,7 +21,7 @@ void TPhysiotherapie::Button1Click()
     if (ergebnis.eingabefehler) {
         // The range remark stands while the box is open, even for a negative
         // fitness whose final remark is that the player cannot go.
-        Label6.SetCaption("Fitness zwischen 50-99 wählen!");
+        Label6.SetCaption(std::string(PhysiotherapieBereichshinweis));
         Application->MessageBox("Dein eingegebener Fitnesswert liegt nicht zwischen 0-99 !", "Eingabefehler", MB_OK);
     }
     Label6.SetCaption(ergebnis.text);

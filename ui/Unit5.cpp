@@ -17,10 +17,12 @@ void TErfahrung::Button1Click()
     // manager add further matches to the last result.
     if (!Edit1.Text().empty()) {
         Zustand.erfahrungswert = rz::Zahl(Edit1);
-        if (Zustand.erfahrungswert < 0 || Zustand.erfahrungswert > 99) {
+        if (!ErfahrungswertImBereich(Zustand.erfahrungswert)) {
             Zustand.erfahrungswert = 0;
             Edit1.SetText("0");
-            Application->MessageBox("Deine Eingabe liegt nicht im Bereich von 0-99 !", "Fehler bei der Eingabe", MB_OK);
+            Application->MessageBox("Deine Eingabe liegt nicht im Bereich von " + IntToStr(KleinsterErfahrungswert) +
+                                        "-" + IntToStr(GroessterErfahrungswert) + " !",
+                                    "Fehler bei der Eingabe", MB_OK);
         }
     }
 

@@ -19,8 +19,8 @@ void TSpielpraxis::Button1Click()
 {
     if (Edit1.Text().empty()) return;
     Zustand.zielZat = rz::Zahl(Edit1);
-    // A season has at most 70 ZATs; anything else is silently discarded.
-    if (Zustand.zielZat <= 0 || Zustand.zielZat > 70) {
+    // A target outside the season is silently discarded.
+    if (!IstZatDerSaison(Zustand.zielZat)) {
         Edit1.SetText("");
         return;
     }
@@ -103,8 +103,8 @@ void TSpielpraxis::FormClose()
     Button1.SetEnabled(true);
     Button2.SetEnabled(false);
     Label4.SetEnabled(false);
-    Zustand.aktuellerZat = 1;
-    Label5.SetCaption("1");
+    Zustand.aktuellerZat = ErsterZat;
+    Label5.SetCaption(IntToStr(ErsterZat));
     Label5.SetEnabled(false);
     Label7.SetEnabled(false);
     Label8.SetEnabled(false);
@@ -124,5 +124,5 @@ void TSpielpraxis::FormClose()
     RadioButton1.SetChecked(false);
     Edit1.SetText("");
     Button2.SetCaption("Berechnung durchführen");
-    Zustand.spielpraxis = 100;
+    Zustand.spielpraxis = VolleSpielpraxis;
 }

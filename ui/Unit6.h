@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Spielpraxis.h"
 #include "platform/Fenster.h"
 
 #include <cstdint>
@@ -7,9 +8,9 @@
 // Kept for the whole run: the season being stepped through. Closing the
 // window starts a fresh season.
 struct TSpielpraxisZustand {
-    std::int32_t aktuellerZat = 1;
-    std::int32_t spielpraxis = 100;  // percent
-    std::int32_t zielZat = 0;        // the last ZAT to compute
+    std::int32_t aktuellerZat = ErsterZat;
+    std::int32_t spielpraxis = VolleSpielpraxis;  // percent
+    std::int32_t zielZat = 0;                     // the last ZAT to compute
 };
 
 // A player's hidden match practice, stepped ZAT by ZAT through the season. In

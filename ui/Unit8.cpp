@@ -5,6 +5,7 @@
 #include "core/Training.h"
 
 #include <numeric>
+#include <span>
 #include <vector>
 
 TTraining* Training = nullptr;
@@ -32,7 +33,7 @@ std::vector<std::int32_t> Werte(std::int32_t von, std::int32_t bis)
 // Only the selected entry counts, never text typed into the box: when its
 // text is one of `werte` in digits, `feld` takes that value. A box never
 // chosen keeps the value `feld` starts with.
-void UebernimmAuswahl(const rz::ComboBox& box, const std::vector<std::int32_t>& werte, std::int32_t& feld)
+void UebernimmAuswahl(const rz::ComboBox& box, std::span<const std::int32_t> werte, std::int32_t& feld)
 {
     const std::string text = box.SelectedText();
     for (const std::int32_t wert : werte) {
@@ -49,9 +50,9 @@ void TTraining::Button1Click()
 {
     if (!rz::AuswahlGueltig({&ComboBox1, &ComboBox2, &ComboBox3})) return;
     Label7.SetCaption("");
-    UebernimmAuswahl(ComboBox1, {20, 60, 99}, Zustand.trainerSkill);
-    UebernimmAuswahl(ComboBox2, Werte(17, 32), Zustand.alter);
-    UebernimmAuswahl(ComboBox3, Werte(0, 99), Zustand.skill);
+    UebernimmAuswahl(ComboBox1, TrainerSkillstufen, Zustand.trainerSkill);
+    UebernimmAuswahl(ComboBox2, Werte(JuengstesTrainingsalter, AeltestesTrainingsalter), Zustand.alter);
+    UebernimmAuswahl(ComboBox3, Werte(KleinsterSkillwert, GroessterSkillwert), Zustand.skill);
 
     Einsatz einsatz = Einsatz::Kein;
     if (RadioButton1.Checked())

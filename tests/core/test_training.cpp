@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int TrainerMitDaten[] = {20, 60, 99};
-constexpr int ErstesAlter = 17;
-constexpr int LetztesAlter = 32;
-
 bool IstChance(float v)
 {
     return v > 0.0f && v < 99.0f;
@@ -27,6 +23,7 @@ protected:
     void SetUp() override { FuelleTrainingTabelle(); }
 };
 
+// The trainers and ages a manager can pick are exactly the rows with data.
 TEST_F(TrainingTabelleGefuellt, census_of_the_filled_rows_and_zeros_everywhere_else)
 {
     int neunundneunzig = 0;
@@ -36,9 +33,10 @@ TEST_F(TrainingTabelleGefuellt, census_of_the_filled_rows_and_zeros_everywhere_e
     int andereWerte = 0;
     int ausserhalbNichtNull = 0;
     for (int t = 0; t < TrainingTrainerSkills; ++t) {
-        const bool trainerMitDaten = t == 20 || t == 60 || t == 99;
+        const bool trainerMitDaten =
+            std::find(TrainerSkillstufen.begin(), TrainerSkillstufen.end(), t) != TrainerSkillstufen.end();
         for (int a = 0; a < TrainingAlter; ++a) {
-            const bool gezaehlt = trainerMitDaten && a >= ErstesAlter && a <= LetztesAlter;
+            const bool gezaehlt = trainerMitDaten && a >= JuengstesTrainingsalter && a <= AeltestesTrainingsalter;
             for (int s = 0; s < TrainingSkills; ++s) {
                 const float v = TrainingTabelle[t][a][s];
                 if (!gezaehlt) {
@@ -72,7 +70,7 @@ TEST_F(TrainingTabelleGefuellt, nothing_more_marks_exactly_the_skills_from_the_t
     for (int t = 0; t < TrainingTrainerSkills; ++t)
         for (int a = 0; a < TrainingAlter; ++a)
             for (int s = 0; s < TrainingSkills; ++s) {
-                const bool erwartet = (t == 20 || t == 60) && a >= 18 && a <= LetztesAlter && s >= t;
+                const bool erwartet = (t == 20 || t == 60) && a >= 18 && a <= AeltestesTrainingsalter && s >= t;
                 ASSERT_EQ(TrainingTabelle[t][a][s] == TrainingNichtsMehr, erwartet)
                     << "trainer " << t << " age " << a << " skill " << s;
             }
@@ -82,8 +80,8 @@ TEST_F(TrainingTabelleGefuellt, nothing_more_marks_exactly_the_skills_from_the_t
 // neighbouring float is never closer to it.
 TEST_F(TrainingTabelleGefuellt, every_chance_is_the_float_nearest_to_two_decimals)
 {
-    for (int t : TrainerMitDaten)
-        for (int a = ErstesAlter; a <= LetztesAlter; ++a)
+    for (int t : TrainerSkillstufen)
+        for (int a = JuengstesTrainingsalter; a <= AeltestesTrainingsalter; ++a)
             for (int s = 0; s < TrainingSkills; ++s) {
                 const float v = TrainingTabelle[t][a][s];
                 if (!IstChance(v)) continue;
@@ -100,9 +98,9 @@ TEST_F(TrainingTabelleGefuellt, every_chance_is_the_float_nearest_to_two_decimal
 // a steady factor; the threshold never rises with age, nor does any chance.
 TEST_F(TrainingTabelleGefuellt, chances_fall_within_a_row_and_never_rise_with_age)
 {
-    for (int t : TrainerMitDaten) {
+    for (int t : TrainerSkillstufen) {
         int vorigeSchwelle = TrainingSkills;
-        for (int a = ErstesAlter; a <= LetztesAlter; ++a) {
+        for (int a = JuengstesTrainingsalter; a <= AeltestesTrainingsalter; ++a) {
             SCOPED_TRACE("trainer " + std::to_string(t) + " age " + std::to_string(a));
             const float* zeile = TrainingTabelle[t][a];
             bool hatChancen = false;
@@ -123,7 +121,7 @@ TEST_F(TrainingTabelleGefuellt, chances_fall_within_a_row_and_never_rise_with_ag
             }
 
             for (int s = 0; s < TrainingSkills; ++s)
-                for (int frueher = ErstesAlter; frueher < a; ++frueher) {
+                for (int frueher = JuengstesTrainingsalter; frueher < a; ++frueher) {
                     const float vorher = TrainingTabelle[t][frueher][s];
                     if (vorher > 0.0f && zeile[s] > 0.0f) {
                         EXPECT_LE(zeile[s], vorher) << "skill " << s << " against age " << frueher;
@@ -161,8 +159,8 @@ TEST_F(TrainingTabelleGefuellt, named_cells_hold_their_values)
     }
 
     float kleinste = 99.0f;
-    for (int t : TrainerMitDaten)
-        for (int a = ErstesAlter; a <= LetztesAlter; ++a)
+    for (int t : TrainerSkillstufen)
+        for (int a = JuengstesTrainingsalter; a <= AeltestesTrainingsalter; ++a)
             for (int s = 0; s < TrainingSkills; ++s)
                 if (TrainingTabelle[t][a][s] > 0.0f) kleinste = std::min(kleinste, TrainingTabelle[t][a][s]);
     EXPECT_EQ(kleinste, 9.34f);

@@ -1,6 +1,7 @@
 #include "core/Werbevertrag.h"
 
 #include "platform/Conversions.h"
+#include "ui/Praemientexte.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,12 +34,6 @@ protected:
     void TearDown() override { FormatSettings.DecimalSeparator = "."; }
 };
 
-// The nine result texts in the order the window writes them.
-struct Texte {
-    std::string erfolg, grund, fairplay, torschuetze, vorlagen, punkte, tore, auslastung, gesamt;
-    bool operator==(const Texte&) const = default;
-};
-
 // Up to 17 significant digits tell every double apart, so a mismatch shows.
 std::string Wert(double wert)
 {
@@ -46,26 +42,11 @@ std::string Wert(double wert)
     return text;
 }
 
-void PrintTo(const Texte& t, std::ostream* os)
-{
-    *os << t.erfolg << " | " << t.grund << " | " << t.fairplay << " | " << t.torschuetze << " | " << t.vorlagen << " | "
-        << t.punkte << " | " << t.tore << " | " << t.auslastung << " | " << t.gesamt;
-}
-
-Texte AlsTexte(const WerbevertragErgebnis& e)
-{
-    return {FloatToStr(e.erfolgspraemie), IntToStr(e.grundpraemie),
-            IntToStr(e.fairplaypraemie),  IntToStr(e.torschuetzenpraemie),
-            IntToStr(e.vorlagenpraemie),  FloatToStr(e.punktepraemie),
-            FloatToStr(e.torepraemie),    std::to_string(GanzeEuro(e.auslastungspraemie)),
-            FloatToStr(e.gesamt)};
-}
-
 struct Beispiel {
     const char* name;
     WerbevertragEingabe eingabe;
     std::int32_t zuschauer;
-    Texte texte;
+    Praemientexte texte;  // as the window shows them, top to bottom
 };
 
 WerbevertragEingabe Eingabe(std::int32_t liga, std::int32_t teams, std::int32_t vertrag, std::int32_t platz,
@@ -121,7 +102,7 @@ TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_
         {"league 1 with everything",
          voll,
          34999,
-         {"1800000", "5100000", "300000", "240000", "210000", "486000", "84000", "524985", "8744985"}},
+         {"1800000", "5100000", "240000", "210000", "300000", "486000", "84000", "524985", "8744985"}},
         // The utilisation premium enters the total as 286.350006103515625.
         {"league 3, away points only",
          liga3,
@@ -132,7 +113,7 @@ TEST_F(WerbevertragMitKomma, worked_examples_give_the_premiums_and_texts_of_the_
         SCOPED_TRACE(b.name);
         const WerbevertragErgebnis e = BerechneWerbevertrag(b.eingabe);
         EXPECT_EQ(e.zuschauer, b.zuschauer);
-        EXPECT_EQ(AlsTexte(e), b.texte);
+        EXPECT_EQ(AlsPraemientexte(e), b.texte);
     }
 }
 
@@ -269,6 +250,37 @@ TEST(Werbevertrag, success_premium_is_base_amount_times_factor_and_zero_without_
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Wert(BerechneWerbevertrag(f.eingabe).erfolgspraemie), f.erfolgspraemie);
     }
+}
+
+// What a manager can pick is what pays: in code order, and no success that
+// pays nothing in the league.
+TEST(Werbevertrag, each_league_lists_exactly_the_successes_with_a_base_amount)
+{
+    for (std::int32_t liga = 1; liga < WerbevertragLigen; ++liga) {
+        SCOPED_TRACE(testing::Message() << "league " << liga);
+        std::vector<Saisonerfolg> zahlende;
+        for (int code = 1; code < WerbevertragErfolge; ++code)
+            if (Erfolgsbasis[liga][code] != 0) zahlende.push_back(static_cast<Saisonerfolg>(code));
+        const auto gelistet = SaisonerfolgeDerLiga(liga);
+        EXPECT_EQ(std::vector<Saisonerfolg>(gelistet.begin(), gelistet.end()), zahlende);
+    }
+}
+
+TEST(Werbevertrag, a_success_is_found_by_its_exact_name_only)
+{
+    const std::pair<const char*, std::optional<Saisonerfolg>> faelle[] = {
+        {"Meister", Saisonerfolg::meister},
+        {"KV/KVC-Qualy", Saisonerfolg::kvKvcQualy},
+        {"KVE", Saisonerfolg::kve},
+        {"KVE-Qualy", Saisonerfolg::kveQualy},
+        {"weiterer Aufsteiger", Saisonerfolg::weitererAufsteiger},
+        {"Nichtabstieg", Saisonerfolg::nichtabstieg},
+        {"", std::nullopt},  // an empty box picks nothing, not "none"
+        {"meister", std::nullopt},
+        {"Meister ", std::nullopt},
+        {"KV", std::nullopt},
+    };
+    for (const auto& [name, erfolg] : faelle) EXPECT_EQ(SaisonerfolgNachName(name), erfolg) << '"' << name << '"';
 }
 
 TEST(Werbevertrag, unknown_league_or_contract_pays_nothing_at_all)
@@ -440,7 +452,7 @@ void ErwarteGleich(const WerbevertragErgebnis& a, const WerbevertragErgebnis& b)
     EXPECT_EQ(a.zuschauer, b.zuschauer);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(a.punktwert), std::bit_cast<std::uint32_t>(b.punktwert));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(a.torwert), std::bit_cast<std::uint32_t>(b.torwert));
-    EXPECT_EQ(AlsTexte(a), AlsTexte(b));
+    EXPECT_EQ(AlsPraemientexte(a), AlsPraemientexte(b));
     EXPECT_EQ(Wert(a.auslastungspraemie), Wert(b.auslastungspraemie));
     EXPECT_EQ(Wert(a.gesamt), Wert(b.gesamt));
 }

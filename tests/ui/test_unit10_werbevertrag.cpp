@@ -110,6 +110,22 @@ TEST_F(WerbevertragFenster, starts_with_league_one_ten_teams_contract_one_and_no
     EXPECT_EQ(Werbevertrag->Zustand.saisonerfolg, Saisonerfolg::keiner);
 }
 
+// The layout holds the team counts, the first team count's positions and the
+// first league's successes for the designer; they must be what the rules know.
+TEST_F(WerbevertragFenster, the_layout_lists_the_team_counts_and_successes_the_rules_know)
+{
+    Texte anzahlen;
+    for (const std::int32_t anzahl : Teamanzahlen) anzahlen.push_back(std::to_string(anzahl));
+    Texte beschriftungen;
+    for (const QString& item : teams->Items()) beschriftungen.push_back(item.toStdString());
+    EXPECT_EQ(beschriftungen, anzahlen);
+    EXPECT_EQ(Eintraege(platz), Plaetze(Teamanzahlen.front()));
+    Texte erfolge;
+    for (const Saisonerfolg e : SaisonerfolgeDerLiga(1))
+        erfolge.emplace_back(Saisonerfolgsnamen[static_cast<std::size_t>(e)]);
+    EXPECT_EQ(Eintraege(erfolg), erfolge);
+}
+
 struct Fall {
     const char* name;
     int liga, teams, vertrag;  // radio items

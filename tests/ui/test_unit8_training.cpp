@@ -83,6 +83,27 @@ TEST_F(TrainingFenster, the_first_click_with_nothing_selected_reports_failure_an
     EXPECT_EQ(Angehakt(), 0);
 }
 
+// The layout holds the boxes' lists for the designer; they must be the values
+// the rules know, in their order.
+TEST_F(TrainingFenster, the_boxes_list_the_trainers_ages_and_skill_values_the_rules_know)
+{
+    const auto eintraege = [](const TComboBox* box) {
+        QStringList texte;
+        for (int i = 0; i < box->count(); ++i) texte << box->itemText(i);
+        return texte;
+    };
+    const auto zahlen = [](std::int32_t von, std::int32_t bis) {
+        QStringList texte;
+        for (std::int32_t wert = von; wert <= bis; ++wert) texte << QString::number(wert);
+        return texte;
+    };
+    QStringList trainerstufen;
+    for (const std::int32_t stufe : TrainerSkillstufen) trainerstufen << QString::number(stufe);
+    EXPECT_EQ(eintraege(trainer), trainerstufen);
+    EXPECT_EQ(eintraege(alter), zahlen(JuengstesTrainingsalter, AeltestesTrainingsalter));
+    EXPECT_EQ(eintraege(skill), zahlen(KleinsterSkillwert, GroessterSkillwert));
+}
+
 TEST_F(TrainingFenster, trainer_and_age_without_a_skill_use_skill_zero_and_check_no_use)
 {
     Waehle(trainer, Trainereintrag(20));
