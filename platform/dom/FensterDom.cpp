@@ -1,5 +1,7 @@
 #include "FensterDom.h"
 
+#include "Naht.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -33,15 +35,7 @@ EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler)
 namespace {
 
 // What RZ.wert and RZ.setzeWert read and write, by name.
-namespace was {
-constexpr const char* sichtbar = "sichtbar";
-constexpr const char* aktiv = "aktiv";
-constexpr const char* markiert = "markiert";
-constexpr const char* eintrag = "eintrag";
-constexpr const char* fokus = "fokus";
-constexpr const char* fokusMitAuswahl = "fokusMitAuswahl";
-constexpr const char* ungueltig = "ungueltig";
-}  // namespace was
+namespace was = rz::naht::wert;
 
 // The control class a kind stands for in the layout data.
 const char* Klasse(rz::Art art)
