@@ -15,6 +15,9 @@ The .ui file is the one layout source of both front ends:
 
 With vorab.js (the main menu), the page gets the layout as a script of its
 own, run before the program is loaded, and the layout only names it.
+
+The layout data's keys and the look it shares with the page come from
+platform/dom/naht.py (K.LAGE ..., A.RASTER ...).
 """
 import base64
 import json
@@ -24,6 +27,9 @@ import struct
 import sys
 import xml.etree.ElementTree as ET
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform", "dom"))
+from naht import Aussehen as A, Layout as K, schreibe as _schreibe  # noqa: E402
 
 
 def _lies(pfad):
@@ -94,27 +100,31 @@ def _wert(prop, ui_ordner):
     return None
 
 
-# The properties the page uses, by their short names in the layout data.
-KURZ = {"geometry": "g", "text": "t", "title": "t", "fontColor": "c", "fontHeight": "fh", "fontStyle": "fs",
-        "wordWrap": "ww", "autoSize": "as", "items": "items", "itemIndex": "ii", "columns": "cols",
-        "default": "def", "enabled": "en", "visible": "vis", "buddy": "buddy", "readOnly": "ro",
-        "maxLength": "ml", "pixmap": "pix", "accessibleName": "an", "accessibleDescription": "ad",
-        "checked": "chk", "beschreibtFenster": "besch", "laengsterText": "lt"}
+# The controls' properties the page uses, by their keys in the layout data.
+KURZ = {"geometry": K.LAGE, "text": K.TEXT, "title": K.TEXT, "fontColor": K.FARBE, "fontHeight": K.SCHRIFTHOEHE,
+        "fontStyle": K.SCHRIFTSTIL, "wordWrap": K.UMBRUCH, "autoSize": K.AUTOGROESSE, "items": K.EINTRAEGE,
+        "itemIndex": K.INDEX, "columns": K.SPALTEN, "default": K.VORGABE, "enabled": K.AKTIV,
+        "visible": K.SICHTBAR, "buddy": K.FELD, "readOnly": K.NUR_LESEN, "maxLength": K.HOECHSTLAENGE,
+        "pixmap": K.BILD, "accessibleName": K.VORLESENAME, "accessibleDescription": K.VORLESETEXT,
+        "checked": K.MARKIERT, "beschreibtFenster": K.BESCHREIBT_FENSTER, "laengsterText": K.LAENGSTER_TEXT}
+# A window's.
+FENSTER_KURZ = {"geometry": K.LAGE, "windowTitle": K.TEXT, "activeControl": K.ERSTER_FOKUS,
+                "escapeSchliesst": K.ESCAPE_SCHLIESST}
 
 
 def _element(w, eltern, ui_ordner):
-    e = {"k": w.get("class"), "n": w.get("name")}
+    e = {K.KLASSE: w.get("class"), K.NAME: w.get("name")}
     if eltern:
-        e["p"] = eltern
+        e[K.ELTERN] = eltern
     for prop in w.findall("property"):
         name = prop.get("name")
         if name in KURZ:
             e[KURZ[name]] = _wert(prop, ui_ordner)
     items = [i.findtext("property/string") or "" for i in w.findall("item")]
     if items:
-        e["items"] = items
+        e[K.EINTRAEGE] = items
     # A table's column and row headings.
-    for teil, schluessel in (("column", "cols"), ("row", "rows")):
+    for teil, schluessel in (("column", K.SPALTEN), ("row", K.ZEILEN)):
         koepfe = [k.findtext("property/string") or "" for k in w.findall(teil)]
         if koepfe:
             e[schluessel] = koepfe
@@ -122,28 +132,29 @@ def _element(w, eltern, ui_ordner):
 
 
 def raum(controls, breite):
-    """Gives each one-line label that sizes itself "r": the width it has in
+    """Gives each one-line label that sizes itself K.RAUM: the width it has in
     the designed layout, up to the next control on its line or its parent's
     edge. A wider substitute font must not carry its text past that."""
-    groesse = {c["n"]: c["g"][2] for c in controls}
+    groesse = {c[K.NAME]: c[K.LAGE][2] for c in controls}
     for c in controls:
-        if c["k"] != "TLabel" or c.get("as") is False or c.get("ww"):
+        if c[K.KLASSE] != "TLabel" or c.get(K.AUTOGROESSE) is False or c.get(K.UMBRUCH):
             continue
-        x, y, _, h = c["g"]
-        rand = groesse.get(c.get("p"), breite)
+        x, y, _, h = c[K.LAGE]
+        rand = groesse.get(c.get(K.ELTERN), breite)
         for d in controls:
-            dx, dy, _, dh = d["g"]
-            if d is not c and d.get("p") == c.get("p") and dx > x and dy < y + h and y < dy + dh:
+            dx, dy, _, dh = d[K.LAGE]
+            if d is not c and d.get(K.ELTERN) == c.get(K.ELTERN) and dx > x and dy < y + h and y < dy + dh:
                 rand = min(rand, dx)
-        c["r"] = rand - x
+        c[K.RAUM] = rand - x
 
 
 # The flowing layout of a narrow screen, derived from the designed geometry:
-# a grid of SPALTEN columns whose rows are the designed rows. Widths are
-# estimated at the phone's 16 px text in a sheet BREITE px wide; a row whose
-# controls cannot all get their least width is split.
-SPALTEN = 60
-BREITE = 336
+# a grid of A.RASTER columns whose rows are the designed rows. Widths are
+# estimated at the phone's text size in the sheet of the narrowest phone,
+# BREITE px wide inside; a row whose controls cannot all get their least
+# width is split.
+SPALTEN = A.RASTER
+BREITE = 360 - 2 * A.FLUSSRAND
 ZEICHEN = 8.6          # px per character of 16 px text, on average
 ZIFFER = 0.58          # a digit's width in em (Arial's and its substitutes' 0.556, and a little)
 TOLERANZ = 6           # px by which tops of one row may differ
@@ -154,29 +165,31 @@ def _mindestbreite(c):
     that shows results says in its layout which is the widest it can show
     ("laengsterText"): it gets the room of that one on one line, at the
     width of a digit (the widest of the text font's usual characters)."""
-    text = c.get("t") or ""
+    text = c.get(K.TEXT) or ""
+    art = c[K.KLASSE]
     wort = max((len(w) for w in text.split()), default=0)
-    if c.get("lt"):
-        groesse = 18 if abs(c.get("fh", -11)) >= 13 else 16
-        return max(wort * ZEICHEN, len(c["lt"]) * ZIFFER * groesse + 8)
-    if c["k"] == "TButton":
+    if c.get(K.LAENGSTER_TEXT):
+        gross = abs(c.get(K.SCHRIFTHOEHE, -11)) >= A.GROSSE_SCHRIFT_AB
+        groesse = A.FLUSS_SCHRIFT_GROSS if gross else A.FLUSS_SCHRIFT
+        return max(wort * ZEICHEN, len(c[K.LAENGSTER_TEXT]) * ZIFFER * groesse + 8)
+    if art == "TButton":
         return len(text) * ZEICHEN + 24
-    if c["k"] == "TEdit":
+    if art == "TEdit":
         return 96
-    if c["k"] == "TComboBox":
+    if art == "TComboBox":
         return 128
-    if c["k"] in ("TRadioGroup", "TGroupBox"):
+    if art in ("TRadioGroup", "TGroupBox"):
         return 150
-    if c["k"] in ("TCheckBox", "TRadioButton"):
+    if art in ("TCheckBox", "TRadioButton"):
         return wort * ZEICHEN + 36
-    if c["k"] in ("TImage", "TTabelle"):
+    if art in ("TImage", "TTabelle"):
         return BREITE
     # A label without text shows a result later: room for a number.
     return max(wort, 0 if text else 7) * ZEICHEN
 
 
 def fluss(controls, breite):
-    """Gives each top-level control "fl": [row, first column, columns].
+    """Gives each top-level control K.FLUSS: [row, first column, columns].
 
     Controls whose tops align form a row; rows follow in top order, items in
     left order. A question label above its field gets the row just before the
@@ -185,27 +198,27 @@ def fluss(controls, breite):
     item spans from its left edge to the next item's, so rows of one table
     keep their columns.
     """
-    oben = [c for c in controls if "p" not in c]
-    name = {c["n"]: c for c in oben}
+    oben = [c for c in controls if K.ELTERN not in c]
+    name = {c[K.NAME]: c for c in oben}
     plaetze = []  # (top, tier, left, control, alone)
     stapel = {}
     for c in oben:
-        x, y, w, h = c["g"]
-        if c["k"] == "TRadioButton":
+        x, y, w, h = c[K.LAGE]
+        if c[K.KLASSE] == "TRadioButton":
             stapel.setdefault(x, []).append(c)
             continue
-        feld = name.get(c.get("buddy"))
-        if c["k"] == "TLabel" and feld is not None:
-            if y + h <= feld["g"][1] + 2:
-                plaetze.append((feld["g"][1], -1, x, c, False))
+        feld = name.get(c.get(K.FELD))
+        if c[K.KLASSE] == "TLabel" and feld is not None:
+            if y + h <= feld[K.LAGE][1] + 2:
+                plaetze.append((feld[K.LAGE][1], -1, x, c, False))
             else:
-                plaetze.append((feld["g"][1], 0, x, c, False))
+                plaetze.append((feld[K.LAGE][1], 0, x, c, False))
             continue
         plaetze.append((y, 0, x, c, False))
     for knoepfe in stapel.values():
-        knoepfe.sort(key=lambda c: c["g"][1])
+        knoepfe.sort(key=lambda c: c[K.LAGE][1])
         for i, c in enumerate(knoepfe):
-            plaetze.append((knoepfe[0]["g"][1] + i * 0.01, 0, knoepfe[0]["g"][0], c, True))
+            plaetze.append((knoepfe[0][K.LAGE][1] + i * 0.01, 0, knoepfe[0][K.LAGE][0], c, True))
     plaetze.sort(key=lambda p: (p[0], p[1], p[2]))
 
     zeilen = []
@@ -229,7 +242,7 @@ def fluss(controls, breite):
         for teil in _teile(zeile, mindest[tuple(p[2] for p in zeile)], breite):
             nummer += 1
             for c, start, spalten in teil:
-                c["fl"] = [nummer, start, spalten]
+                c[K.FLUSS] = [nummer, start, spalten]
 
 
 def _teile(zeile, mindest, breite):
@@ -262,42 +275,28 @@ def dom(pfad, unit, vorab=None):
     klasse, wurzel = _lies(pfad)
     ui_ordner = os.path.dirname(os.path.abspath(pfad))
     form = wurzel.find("widget")
-    daten = {"name": form.get("name"), "controls": [], "tabs": [t.text for t in wurzel.findall("tabstops/tabstop")]}
+    controls = []
+    daten = {K.FENSTERNAME: form.get("name"), K.STEUERELEMENTE: controls,
+             K.TABFOLGE: [t.text for t in wurzel.findall("tabstops/tabstop")]}
     for prop in form.findall("property"):
-        name = prop.get("name")
-        if name == "geometry":
-            daten["g"] = _wert(prop, ui_ordner)
-        elif name == "windowTitle":
-            daten["t"] = _wert(prop, ui_ordner)
-        elif name == "activeControl":
-            daten["active"] = _wert(prop, ui_ordner)
-        elif name == "escapeSchliesst":
-            daten["esc"] = _wert(prop, ui_ordner)
+        if prop.get("name") in FENSTER_KURZ:
+            daten[FENSTER_KURZ[prop.get("name")]] = _wert(prop, ui_ordner)
 
     def sammle(w, eltern):
         for kind in w.findall("widget"):
-            daten["controls"].append(_element(kind, eltern, ui_ordner))
+            controls.append(_element(kind, eltern, ui_ordner))
             sammle(kind, kind.get("name"))
     sammle(form, None)
-    raum(daten["controls"], daten["g"][2] - 8)
-    fluss(daten["controls"], daten["g"][2] - 8)
+    breite = daten[K.LAGE][2] - A.RAHMEN_BREITE
+    raum(controls, breite)
+    fluss(controls, breite)
     text = json.dumps(daten, ensure_ascii=False, separators=(",", ":"))
     if vorab:
         _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
-        text = json.dumps({"vorab": daten["name"]})
+        text = json.dumps({K.VORAB: daten[K.FENSTERNAME]})
     return (KOPF + "#include \"Formular_%s.h\"\n\n"
             "#include \"FensterDom.h\"\n\n"
             "const rz::Formular Formular_%s{R\"rzlayout(%s)rzlayout\"};\n") % (unit, unit, unit, text)
-
-
-def _schreibe(ziel, text):
-    # Rewritten only when changed, so dependants are not rebuilt for nothing.
-    if os.path.exists(ziel):
-        with open(ziel, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    with open(ziel, "w", encoding="utf-8") as f:
-        f.write(text)
 
 
 def main(argv):

@@ -1,12 +1,14 @@
 #include "FensterDom.h"
 
+#include "Naht.h"
+
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
-// The DOM side, in fenster.js (window.RZ). Texts pass as UTF-8. The
-// bodies are JavaScript, which the C++ formatter would break.
+// The DOM side, the page's script in fenster/ (window.RZ). Texts pass as
+// UTF-8. The bodies are JavaScript, which the C++ formatter would break.
 // clang-format off
 EM_JS(int, rz_js_baue, (const char* layout), { return RZ.baue(UTF8ToString(layout)); });
 EM_JS(int, rz_js_suche, (int fenster, const char* name, const char* art), { return RZ.suche(fenster, UTF8ToString(name), UTF8ToString(art)); });
@@ -33,15 +35,7 @@ EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler)
 namespace {
 
 // What RZ.wert and RZ.setzeWert read and write, by name.
-namespace was {
-constexpr const char* sichtbar = "sichtbar";
-constexpr const char* aktiv = "aktiv";
-constexpr const char* markiert = "markiert";
-constexpr const char* eintrag = "eintrag";
-constexpr const char* fokus = "fokus";
-constexpr const char* fokusMitAuswahl = "fokusMitAuswahl";
-constexpr const char* ungueltig = "ungueltig";
-}  // namespace was
+namespace was = rz::naht::wert;
 
 // The control class a kind stands for in the layout data.
 const char* Klasse(rz::Art art)
@@ -74,7 +68,7 @@ std::string Uebernimm(char* text)
 
 }  // namespace
 
-// Called by fenster.js for a control's event and for a window's close.
+// Called by the page's script for a control's event and for a window's close.
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_ereignis(int nummer)
 {
     if (nummer >= 0 && static_cast<std::size_t>(nummer) < Handler().size()) Dispatch(Handler()[nummer]);

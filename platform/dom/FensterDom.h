@@ -3,7 +3,7 @@
 // The browser back end of the window layer: a window is a <dialog> built from
 // its layout data, a control handle holds the number of its DOM element, and
 // a message box is an alertdialog the handler waits for. The DOM work is done
-// by fenster.js; the program's behaviour stays in C++.
+// by the page's script (fenster/); the program's behaviour stays in C++.
 
 #include "platform/Fenster.h"
 
@@ -12,7 +12,7 @@
 
 namespace rz {
 
-// A control of the page: its number in fenster.js's table.
+// A control of the page: its number in the page's script's table.
 struct Element {
     int nummer;
 };

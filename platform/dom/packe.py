@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Packs the program inside the built page. Emscripten embeds the
 WebAssembly module as the base64 of the raw module; gzipped first, that text
-is well under half as long, and fenster.js unpacks it
+is well under half as long, and the page's script unpacks it
 (Module.instantiateWasm). And the program's script becomes inert text
-("rz-programm") that fenster.js runs once the main menu is drawn.
+("rz-programm") that the page's script runs once the main menu is drawn.
 
     packe.py build-web/ri-razave.html
 """

@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """Writes the page's shell: the program's icon inside it, so that the page
-asks no server for /favicon.ico, and the DOM side (its scripts in order, the
-main menu's layout last) as the first script, which draws the menu before
-the program loads.
+asks no server for /favicon.ico, the look that naht.py declares in place of
+the style's @NAME@ marks, and the DOM side (its scripts in order, the main
+menu's layout last) as the first script, which draws the menu before the
+program loads.
 
     shell.py platform/dom/shell.html packaging/icons/ri-razave-48.png build-web/app/shell.html \
-        platform/dom/entpacke.js platform/dom/fenster.js vorab.js
+        platform/dom/entpacke.js platform/dom/fenster/gemeinsam.js build-web/platform/naht/naht.js ... vorab.js
 """
 import base64
 import os
+import re
 import subprocess
 import sys
+
+import naht
 
 # Debian's terser (node-terser) shrinks the script: its comments and long
 # names are for the reader of the source, not for the phone that loads it.
@@ -32,8 +36,9 @@ def verkleinert(skript):
 
 
 def main(vorlage, symbol, ziel, *skripte):
+    einsetzen = naht.css()
     with open(symbol, "rb") as f:
-        einsetzen = {"@SYMBOL@": "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")}
+        einsetzen["@SYMBOL@"] = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
     skript = ""
     for pfad in skripte:
         with open(pfad, encoding="utf-8") as f:
@@ -41,9 +46,15 @@ def main(vorlage, symbol, ziel, *skripte):
     einsetzen["@FENSTER@"] = verkleinert(skript)
     with open(vorlage, encoding="utf-8") as f:
         text = f.read()
-    for marke, wert in einsetzen.items():
+    # The style's comments are for its reader.
+    text = re.sub(r"/\*.*?\*/\n?", "", text, flags=re.S)
+    for marke in ("@SYMBOL@", "@FENSTER@"):
         if marke not in text:
             raise SystemExit("%s: no %s to replace" % (vorlage, marke))
+    unbekannt = set(re.findall(r"@[A-Z_]+@", text)) - set(einsetzen)
+    if unbekannt:
+        raise SystemExit("%s: naht.py declares no %s" % (vorlage, ", ".join(sorted(unbekannt))))
+    for marke, wert in einsetzen.items():
         text = text.replace(marke, wert)
     with open(ziel, "w", encoding="utf-8") as f:
         f.write(text)

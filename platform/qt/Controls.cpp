@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Naht.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
@@ -545,9 +547,10 @@ void TComboBox::SetUngueltig(bool ungueltig)
     if (ungueltig == ungueltig_) return;
     ungueltig_ = ungueltig;
     QPalette farben = lineEdit()->palette();
-    farben.setColor(QPalette::Base, ungueltig ? QColor(0xFF, 0xD8, 0xD8) : palette().color(QPalette::Base));
+    farben.setColor(QPalette::Base,
+                    ungueltig ? QColor::fromRgb(rz::naht::UNGUELTIG_GRUND) : palette().color(QPalette::Base));
     lineEdit()->setPalette(farben);
-    setToolTip(ungueltig ? QStringLiteral("Ungültig: kein Eintrag der Liste") : QString());
+    setToolTip(ungueltig ? QString::fromUtf8(rz::naht::UNGUELTIG_TEXT) : QString());
     update();
     QAccessibleEvent ereignis(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&ereignis);
@@ -559,7 +562,7 @@ void TComboBox::paintEvent(QPaintEvent* event)
     if (!ungueltig_) return;
     // A red frame as well as the tint, so the mark shows on any background.
     QPainter maler(this);
-    maler.setPen(QPen(QColor(0xFF, 0x40, 0x40), 2));
+    maler.setPen(QPen(QColor::fromRgb(rz::naht::UNGUELTIG_RAND), 2));
     maler.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
@@ -607,7 +610,7 @@ void TTabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
     QFont schrift = font();
     schrift.setBold(hervorgehoben);
     eintrag->setFont(schrift);
-    eintrag->setBackground(hervorgehoben ? QBrush(QColor(0xC8, 0xF0, 0xC8)) : QBrush());
+    eintrag->setBackground(hervorgehoben ? QBrush(QColor::fromRgb(rz::naht::HERVORGEHOBEN)) : QBrush());
 }
 
 bool TTabelle::Hervorgehoben(int zeile, int spalte) const

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Naht.h"
+
 #include <QCloseEvent>
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -23,7 +25,7 @@ namespace {
 
 // A layout gives a window's outer size with a usual frame; its client area is
 // this much smaller.
-const QSize Rahmen(8, 34);
+const QSize Rahmen(rz::naht::RAHMEN_BREITE, rz::naht::RAHMEN_HOEHE);
 
 // The window font of every window; on Linux a metric-compatible free sans
 // stands in for it.
@@ -118,22 +120,16 @@ void ZeigeGanz(QScrollArea* bereich, const QWidget* w)
 
 }  // namespace
 
-// The layouts' exact colours; the page lightens two of them (fenster.js says
+// The layouts' exact colours; the page lightens two of them (naht.py says
 // why).
 QColor FarbeNachName(const QString& name)
 {
-    static const QHash<QString, QColor> farben = {
-        {QStringLiteral("clBlack"), QColor(0x00, 0x00, 0x00)},
-        {QStringLiteral("clWindowText"), QColor(0x00, 0x00, 0x00)},
-        {QStringLiteral("clNavy"), QColor(0x00, 0x00, 0x80)},
-        {QStringLiteral("clAqua"), QColor(0x00, 0xFF, 0xFF)},
-        {QStringLiteral("clRed"), QColor(0xFF, 0x00, 0x00)},
-        {QStringLiteral("clWhite"), QColor(0xFF, 0xFF, 0xFF)},
-        {QStringLiteral("clGreen"), QColor(0x00, 0x80, 0x00)},
-        {QStringLiteral("clYellow"), QColor(0xFF, 0xFF, 0x00)},
-        {QStringLiteral("clLime"), QColor(0x00, 0xFF, 0x00)},
-        {QStringLiteral("clSilver"), QColor(0xC0, 0xC0, 0xC0)},
-    };
+    static const QHash<QString, QColor> farben = [] {
+        QHash<QString, QColor> tabelle;
+        for (const rz::naht::Farbe& farbe : rz::naht::FARBEN)
+            tabelle.insert(QString::fromLatin1(farbe.name), QColor::fromRgb(farbe.rgb));
+        return tabelle;
+    }();
     return farben.value(name, QColor(0x00, 0x00, 0x00));
 }
 

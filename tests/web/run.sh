@@ -1,6 +1,7 @@
 #!/bin/sh
-# The page's tests: what the built page asks of a browser (test_anspruch.py)
-# and the page's own inflater (test_entpacke.js), once; then every test of
+# The page's tests: what the built page asks of a browser (test_anspruch.py),
+# the flowing layout's rows (test_fluss.py) and the page's own inflater
+# (test_entpacke.js), once; then every test of
 # test_page.py in each engine: headless Chromium, WebKit (WebKitGTK's
 # MiniBrowser) and Firefox, the latter two in real windows on Xvfb.
 # axe-core, Lighthouse and MDN's compatibility data come from the lock file
@@ -23,7 +24,7 @@ fi
 [ -f node_modules/axe-core/axe.min.js ] && [ -x node_modules/.bin/lighthouse ] &&
     [ -f node_modules/@mdn/browser-compat-data/package.json ] || npm ci --no-audit --no-fund
 node test_entpacke.js
-RZ_SEITE="$seite" /usr/bin/python3 -m unittest test_anspruch.py
+RZ_SEITE="$seite" /usr/bin/python3 -m unittest test_anspruch.py test_fluss.py
 for engine in $engines; do
     echo "== the page in $engine"
     beginn=$(date +%s)

@@ -4,7 +4,10 @@ network request, keyboard, accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
+import json
 import os
+import re
+import subprocess
 import sys
 import unittest
 
@@ -16,6 +19,18 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
 AXE = os.path.join(HIER, "node_modules", "axe-core", "axe.min.js")
 
+
+# The names a script takes from outside itself, by terser's scope analysis.
+FREIE_NAMEN = """
+require('terser').minify(require('fs').readFileSync(0, 'utf8'), {
+  compress: false, mangle: false, format: { ast: true, code: false }
+}).then(function (r) {
+  var namen = [];
+  r.ast.figure_out_scope();
+  r.ast.globals.forEach(function (d) { namen.push(d.name); });
+  console.log(JSON.stringify(namen));
+});
+"""
 
 # The phones the page is tried on, in CSS px.
 TELEFON = (390, 844)
@@ -217,6 +232,29 @@ class Loading(SeitenTest):
         s.schliesse()
         self.assertFalse(s.offen("Physiotherapie"))
         self.assertTrue(s.offen("Hauptprogramm"))
+
+
+class Seam(SeitenTest):
+    """What C++, the layouts and the page's script agree on by name."""
+
+    def test_every_name_the_first_script_takes_from_outside_is_there(self):
+        # A misspelt layout key or look constant (c[LAGEE]) would be such a
+        # name: found here even on a path that no other test walks.
+        with open(SEITE, encoding="utf-8") as f:
+            skript = re.search(r"<script>(.*?)</script>", f.read(), re.S).group(1)
+        namen = json.loads(subprocess.run(["node", "-e", FREIE_NAMEN], input=skript, capture_output=True, text=True,
+                                          check=True, env=dict(os.environ, NODE_PATH="/usr/share/nodejs")).stdout)
+        self.assertIn("document", namen)
+        fehlen = self.s.d.execute_script("return arguments[0].filter(function (n) { return !(n in window); });", namen)
+        self.assertEqual(fehlen, [])
+
+    def test_a_state_by_a_name_not_declared_throws(self):
+        # Control 0 is the main menu's first, shown.
+        gesehen = self.s.d.execute_script("""
+            var fehler = [function () { RZ.wert(0, 'sichtbarr'); }, function () { RZ.setzeWert(0, 'Sichtbar', 1); }]
+              .map(function (f) { try { f(); return ''; } catch (e) { return e.message; } });
+            return [RZ.wert(0, 'sichtbar'), fehler];""")
+        self.assertEqual(gesehen, [1, ['RZ: no value "sichtbarr"', 'RZ: no value "Sichtbar"']])
 
 
 class Phone(Faelle, SeitenTest):

@@ -1,0 +1,110 @@
+
+  // The start: the main menu is drawn from its layout (vorab.js) before
+  // the program is loaded; a browser that lacks what the page needs is told
+  // so instead.
+
+  // What the page cannot do without: a browser that lacks it is told so in
+  // place of the menu, before a tap on the menu could come to nothing, and
+  // which browsers run the page (tests/web/aelteste.js finds the oldest).
+  var ALT = 'RI-Razave läuft in Safari ab 15.4 (auf iPhone und iPad ab iOS 15.4), in Firefox ab 98 und in Chrome ' +
+    'ab 75. Bitte den Browser aktualisieren oder einen anderen verwenden.';
+  function fehlt() {
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+      return 'Diesem Browser fehlt WebAssembly, mit dem RI-Razave rechnet. Es fehlt in alten Browsern und ist ' +
+        'abgeschaltet, wo der Browser besonders streng gesichert ist (etwa im Blockierungsmodus von iPhone und iPad).';
+    if (typeof document.createElement('dialog').showModal !== 'function')
+      return 'Dieser Browser ist zu alt für RI-Razave: Er kann keine Fenster über der Seite zeigen.';
+    return '';
+  }
+  function sageNein(text, rat) {
+    document.body.textContent = '';
+    var kasten = neu('div', 'rz-nein', document.body);
+    kasten.setAttribute('role', 'alert');
+    neu('h1', null, kasten).textContent = 'RI-Razave kann hier nicht rechnen';
+    neu('p', null, kasten).textContent = text;
+    if (rat) neu('p', null, kasten).textContent = rat;
+  }
+
+  // The main menu, drawn before the program is loaded.
+  api.vorab = function (d) {
+    var grund = fehlt();
+    if (grund) {
+      sageNein(grund, ALT);
+      return;
+    }
+    var f = errichte(fenster[neuesFenster(d)]);
+    zeigeHaupt(f);
+    passe(f);
+    f.dialog.addEventListener('click', frueh, true);
+    requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
+  };
+
+  // Until the program runs, the menu keeps the first button clicked; the
+  // program clicks it once it has started.
+  var geladen = false, wartend = null;
+  function frueh(ev) {
+    if (geladen) return;
+    ev.stopImmediatePropagation();
+    var knopf = ev.target.closest('button');
+    if (knopf && !wartend) wartend = knopf;
+  }
+  function ladeProgramm() {
+    // The program's script element is there as soon as its start tag is;
+    // its text, only once the page has arrived.
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', ladeProgramm, { once: true });
+      return;
+    }
+    var programm = document.getElementById('rz-programm'), s = document.createElement('script');
+    s.textContent = programm.textContent;
+    programm.remove();
+    document.body.appendChild(s);
+  }
+  // The program has shown the main menu: it runs.
+  function bereit() {
+    if (geladen) return;
+    geladen = true;
+    performance.mark('rz-bereit');
+    var knopf = wartend;
+    wartend = null;
+    if (knopf) setTimeout(function () { knopf.click(); }, 0);
+  }
+
+  api.dezimaltrenner = function () {
+    try {
+      var teil = new Intl.NumberFormat(navigator.language).formatToParts(1.5).filter(function (p) {
+        return p.type === 'decimal';
+      })[0];
+      return teil ? teil.value : '.';
+    } catch (e) {
+      return '.';
+    }
+  };
+  api.gescheitert = function (text) { sageNein(text, ''); };
+  api.beende = function () {
+    document.body.textContent = '';
+    neu('p', 'rz-ende', document.body).textContent = 'RI-Razave ist beendet. Neu laden startet es wieder.';
+  };
+
+  return api;
+})();
+
+// The module is embedded gzipped (packe.py): the browser unpacks it
+// natively, or where it cannot, entpacke.js does; then the runtime goes on as
+// with a plain module. A module that does not start leaves word of it in
+// place of the menu, not a menu that does nothing.
+var Module = {
+  instantiateWasm: function (imports, fertig) {
+    var text = atob(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    var modul = typeof DecompressionStream === 'function'
+      ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
+      : Promise.resolve(bytes).then(rzEntpacke);
+    modul.then(function (m) { return WebAssembly.instantiate(m, imports); })
+      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); })
+      .catch(function (fehler) {
+        RZ.gescheitert('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.');
+      });
+    return {};
+  }
+};
