@@ -107,10 +107,27 @@ class Element:
     def __hash__(self):
         return hash(self.id)
 
+    # Into view once the frames pending have drawn (Firefox scrolls a field
+    # just typed into back into view a frame later), and whether the
+    # element is then what lies at its centre.
+    IN_SICHT = """function (e) { return new Promise(function (fertig) {
+        function bild(f) { requestAnimationFrame(function () { requestAnimationFrame(f); }); }
+        bild(function () {
+            e.scrollIntoView({block: 'end', inline: 'nearest'});
+            bild(function () {
+                var r = e.getBoundingClientRect();
+                var t = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+                fertig(!!t && (t === e || e.contains(t) || (e.labels && Array.from(e.labels).indexOf(t) >= 0)));
+            });
+        });
+    }); }"""
+
     def click(self):
         # As WebDriver's click: into view, then a press and release of the
         # mouse at the element's centre.
-        self.d.execute_script("arguments[0].scrollIntoView({block: 'end', inline: 'nearest'});", self)
+        for _ in range(5):
+            if self.d._funktion(self.IN_SICHT, (self,), True):
+                break
         self.d.aktionen([{"type": "pointer", "id": "maus", "parameters": {"pointerType": "mouse"}, "actions": [
             {"type": "pointerMove", "x": 0, "y": 0, "origin": {"type": "element", "element": {"sharedId": self.id}}},
             {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}])
