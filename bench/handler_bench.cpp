@@ -167,9 +167,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TQtApplication qt(argc, argv);
     TApplication anwendung;
-    Application->Initialize();
-    Application->SetTitle("RI-Razave");
-    ErzeugeFenster();
+    BereiteProgrammVor();
     RegistriereAlle();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -160,10 +160,8 @@ int main(int argc, char** argv)
     QDir().mkpath(ziel.path());
 
     TApplication anwendung;
-    Application->Initialize();
-    Application->SetTitle("RI-Razave");
+    BereiteProgrammVor();
     FormatSettings.DecimalSeparator = ",";  // as on a German system
-    ErzeugeFenster();
     // An example that raises a message box is a wrong example: say so, answer
     // it and go on rather than wait for a user who is not there.
     QTimer waechter;

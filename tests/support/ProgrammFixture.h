@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh set of the program's ten windows per test, built by the same start
-// code the program runs.
+// A fresh set of all the program's windows per test, made by the program's
+// own start (BereiteProgrammVor).
 
 #include "Forms.h"
 #include "app/Start.h"
@@ -30,10 +30,8 @@ protected:
     void SetUp() override
     {
         anwendung_ = std::make_unique<TApplication>();
-        Application->Initialize();
-        Application->SetTitle("RI-Razave");
+        BereiteProgrammVor();
         FormatSettings.DecimalSeparator = ".";
-        ErzeugeFenster();
     }
 
     void TearDown() override
