@@ -10,7 +10,7 @@ void BereiteProgrammVor()
 {
     Application->Initialize();
     Application->SetTitle("RI-Razave");
-#define RZ_FENSTER(unit, klasse, name, ordner) Application->CreateForm(name);
+#define RZ_FENSTER(unit, klasse, name, ordner, knopf) Application->CreateForm(name);
 #include "app/Fensterliste.def"
 #undef RZ_FENSTER
 }

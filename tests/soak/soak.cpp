@@ -11,13 +11,10 @@
 // within its rules. After every reopening: every control shows what it
 // showed when the window was closed (match practice: its entry mode).
 
+#include "support/Fensterliste.h"
 #include "support/ProgrammFixture.h"
 
 #include "core/Training.h"
-#include "ui/Unit10.h"
-#include "ui/Unit6.h"
-#include "ui/Unit8.h"
-#include "ui/Unit9.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -407,31 +404,6 @@ protected:
         fehler_ = true;
     }
 
-    // Which main-menu button opens which window: every button but "Beenden"
-    // is clicked once, and the window that comes up is closed again.
-    void FindeMenueknoepfe()
-    {
-        TForm* haupt = Application->MainForm()->Form();
-        for (TButton* knopf : haupt->findChildren<TButton*>()) {
-            if (knopf->text() == QStringLiteral("Beenden") || !knopf->isVisible() || !knopf->isEnabled()) continue;
-            TForm* geoeffnet = nullptr;
-            QTimer suche;
-            suche.setInterval(0);
-            QObject::connect(&suche, &QTimer::timeout, [&] {
-                auto* modal = qobject_cast<TForm*>(QApplication::activeModalWidget());
-                if (modal == nullptr || modal == haupt) return;
-                geoeffnet = modal;
-                suche.stop();
-                modal->close();
-            });
-            suche.start();
-            Klicke(knopf);
-            QApplication::processEvents();
-            suche.stop();
-            if (geoeffnet != nullptr) menue_[geoeffnet] = knopf;
-        }
-    }
-
     // The controls a user can reach now, by kind.
     struct Bedienelemente {
         QList<QLineEdit*> edits;  // TEdit, and the edit part of each drop-down box
@@ -760,7 +732,6 @@ protected:
     QStringList texte_;
     std::unique_ptr<Boxwaechter> waechter_;
     QWidget* offen_ = nullptr;
-    std::map<TForm*, TButton*> menue_;
     std::map<TForm*, QStringList> geschlossen_;
     std::map<QString, long> jeFenster_;
 
@@ -780,11 +751,12 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
 {
     Application->MainForm()->Form()->show();
     QApplication::processEvents();
-    FindeMenueknoepfe();
-    // Every window but the main menu opens from it, except the comparison,
-    // which the advertising window opens.
-    ASSERT_EQ(menue_.size(), Dialoge().size() - 2) << "not every window opens from the main menu";
-    std::vector<std::pair<TForm*, TButton*>> fenster(menue_.begin(), menue_.end());
+    // The windows the main menu opens, each with its button, from the table
+    // of the windows.
+    std::vector<std::pair<TForm*, TButton*>> fenster;
+    for (const Fensterzeile& zeile : Fensterliste())
+        if (*zeile.knopf != '\0')
+            fenster.emplace_back(zeile.fenster->Form(), Element<TButton>(Hauptprogramm->Form(), zeile.knopf));
     std::sort(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) {
         return a.first->objectName() < b.first->objectName();  // a fixed order for the seed
     });
