@@ -12,7 +12,7 @@
 // decimal separator comes from the locale, as the program's does.
 #include "Forms.h"
 #include "app/Start.h"
-#include "support/ModalHelper.h"
+#include "support/Bedienung.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
