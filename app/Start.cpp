@@ -6,9 +6,11 @@
 // build).
 #include "Fensterkoepfe.h"
 
-void ErzeugeFenster()
+void BereiteProgrammVor()
 {
-#define RZ_FENSTER(unit, klasse, name, ordner) Application->CreateForm(name);
+    Application->Initialize();
+    Application->SetTitle("RI-Razave");
+#define RZ_FENSTER(unit, klasse, name, ordner, knopf) Application->CreateForm(name);
 #include "app/Fensterliste.def"
 #undef RZ_FENSTER
 }
@@ -16,9 +18,7 @@ void ErzeugeFenster()
 int StarteProgramm()
 {
     try {
-        Application->Initialize();
-        Application->SetTitle("RI-Razave");
-        ErzeugeFenster();
+        BereiteProgrammVor();
         Application->Run();
     } catch (const Exception& e) {
         Application->ShowException(e);

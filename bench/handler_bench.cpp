@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "app/Start.h"
 #include "core/Training.h"
+#include "support/Bedienung.h"
 #include "ui/Unit10.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -15,9 +16,6 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 
-#include <QMessageBox>
-#include <QTimer>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,43 +24,18 @@
 
 namespace {
 
-template <class Control>
-Control* Element(QWidget* form, const char* name)
-{
-    auto* control = form->findChild<Control*>(QString::fromLatin1(name));
-    if (control == nullptr) {
-        std::fprintf(stderr, "no control %s in %s\n", name, qPrintable(form->objectName()));
-        std::exit(1);
-    }
-    return control;
-}
-
+// What the user types into the field `name` of `form`, replacing its text.
 void Text(QWidget* form, const char* name, const char* text)
 {
-    Element<TEdit>(form, name)->setText(QString::fromUtf8(text));
+    auto* feld = Element<TEdit>(form, name);
+    Leere(feld);
+    Tippe(feld, QString::fromUtf8(text));
 }
 
+// The user's pick of entry `index` of the drop-down box `name` of `form`.
 void Eintrag(QWidget* form, const char* name, int index)
 {
-    Element<TComboBox>(form, name)->SetItemIndex(index);
-}
-
-// Runs `klick` once and reports whether a message box came up (it is closed
-// at once); a benchmark must not wait for one in its loop.
-bool ZeigtBox(const std::function<void()>& klick)
-{
-    bool box = false;
-    QTimer waechter;
-    waechter.setInterval(1);
-    QObject::connect(&waechter, &QTimer::timeout, [&] {
-        if (auto* offen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            box = true;
-            offen->done(QMessageBox::Ok);
-        }
-    });
-    waechter.start();
-    klick();
-    return box;
+    Waehle(Element<TComboBox>(form, name), index);
 }
 
 void Registriere(const std::string& name, TForm* form, const std::function<void()>& vorbereiten,
@@ -73,7 +46,9 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
         QApplication::processEvents();
         vorbereiten();
         const auto klick = [&] { Dispatch(handler); };
-        if (ZeigtBox(klick)) {
+        // A benchmark must not wait for a box in its loop: one click first,
+        // any box it shows answered at once.
+        if (!AnswerBoxes(klick).empty()) {
             state.SkipWithError("the click shows a message box");
             return;
         }
@@ -124,7 +99,7 @@ void RegistriereAlle()
             Eintrag(Training->Form(), "ComboBox1", 2);   // trainer 99
             Eintrag(Training->Form(), "ComboBox2", 1);   // age 18
             Eintrag(Training->Form(), "ComboBox3", 55);  // skill 55
-            Element<TRadioButton>(Training->Form(), "RadioButton2")->setChecked(true);
+            Klicke(Element<TRadioButton>(Training->Form(), "RadioButton2"));
         },
         [] { Training->Button1Click(); });
     Registriere(
@@ -134,10 +109,6 @@ void RegistriereAlle()
             Eintrag(Spezialpruefung->Form(), "ComboBox2", 61);
             Eintrag(Spezialpruefung->Form(), "ComboBox3", 57);
             Eintrag(Spezialpruefung->Form(), "ComboBox4", 70);
-            Spezialpruefung->ComboBox1Change();
-            Spezialpruefung->ComboBox2Change();
-            Spezialpruefung->ComboBox3Change();
-            Spezialpruefung->ComboBox4Change();
         },
         [] { Spezialpruefung->Button1Click(); });
     Registriere(
@@ -167,9 +138,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TQtApplication qt(argc, argv);
     TApplication anwendung;
-    Application->Initialize();
-    Application->SetTitle("RI-Razave");
-    ErzeugeFenster();
+    BereiteProgrammVor();
     RegistriereAlle();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,19 +3,13 @@
 // Usage: screenshots <folder>
 #include "Forms.h"
 #include "app/Start.h"
-#include "app/Unit1.h"
 #include "platform/Conversions.h"
+#include "support/Bedienung.h"
 #include "ui/Unit10.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryFile>
-#include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,46 +18,30 @@
 
 namespace {
 
-QWidget* Kind(TForm* form, const char* name)
-{
-    return form->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
+// Replaces the text of the field `feld` with `text`, typed, the focus in it.
 void Tippe(TForm* form, const char* feld, const char* text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(Kind(form, feld));
-    if (edit == nullptr) return;
+    auto* edit = Element<QLineEdit>(form, feld);
     edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromLatin1(text));
+    ::Leere(edit);
+    ::Tippe(edit, QString::fromLatin1(text));
 }
 
 void Klicke(TForm* form, const char* knopf)
 {
-    auto* b = qobject_cast<QAbstractButton*>(Kind(form, knopf));
-    if (b != nullptr) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    ::Klicke(Element<QWidget>(form, knopf));
 }
 
-// Picks entry `index` of a drop-down box from its list, as a mouse would.
+// Picks entry `index` of a drop-down box from its list.
 void Waehle(TForm* form, const char* box, int index)
 {
-    auto* combo = qobject_cast<QComboBox*>(Kind(form, box));
-    if (combo == nullptr) return;
-    combo->showPopup();
-    QAbstractItemView* liste = combo->view();
-    const QModelIndex eintrag = liste->model()->index(index, combo->modelColumn(), liste->rootIndex());
-    liste->scrollTo(eintrag);
-    liste->setCurrentIndex(eintrag);
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, liste->visualRect(eintrag).center());
-    QApplication::processEvents();
+    ::Waehle(Element<QWidget>(form, box), index);
 }
 
 // Clicks item `index` of a radio group.
 void WaehleIn(TForm* form, const char* gruppe, int index)
 {
-    if (auto* g = qobject_cast<TRadioGroup*>(Kind(form, gruppe)); g != nullptr && g->Button(index) != nullptr)
-        QTest::mouseClick(g->Button(index), Qt::LeftButton, Qt::NoModifier, g->Button(index)->rect().center());
+    ::Klicke(Element<TRadioGroup>(form, gruppe)->Button(index));
 }
 
 // What is typed and picked in each window before it is grabbed: an everyday
@@ -134,12 +112,8 @@ const std::map<QString, std::function<void(TForm*)>> beispiele = {
     {"Vertragsvergleich",
      [](TForm* f) {
          f->hide();
-         QTimer zu;
-         QObject::connect(&zu, &QTimer::timeout, [f] {
-             if (QApplication::activeModalWidget() == f) f->close();
-         });
-         zu.start(10);
-         Werbevertrag->BVergleichClick();
+         BeiModal(
+             f, [] { Werbevertrag->BVergleichClick(); }, [] {});
          f->show();
      }},
 };
@@ -160,20 +134,12 @@ int main(int argc, char** argv)
     QDir().mkpath(ziel.path());
 
     TApplication anwendung;
-    Application->Initialize();
-    Application->SetTitle("RI-Razave");
+    BereiteProgrammVor();
     FormatSettings.DecimalSeparator = ",";  // as on a German system
-    ErzeugeFenster();
     // An example that raises a message box is a wrong example: say so, answer
     // it and go on rather than wait for a user who is not there.
-    QTimer waechter;
-    QObject::connect(&waechter, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box->text()));
-            box->done(QMessageBox::Ok);
-        }
-    });
-    waechter.start(50);
+    const Boxantworter antworter(
+        [](const Meldung& box) { std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text)); });
     for (TForm* form : Dialoge()) {
         form->show();
         QApplication::processEvents();

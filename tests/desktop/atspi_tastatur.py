@@ -19,11 +19,18 @@ and then, knowing only what the bus and the X server tell:
   column and row headings, the best contract named.
 Windows are closed as a title bar would close them (WM_DELETE_WINDOW).
 Everything it started is ended again; the whole run is bounded in time.
+The windows it opens, and by which button, come from the table of the
+windows that the build writes at the top of its folder (the program is
+<build>/app/ri-razave), the buttons' captions and the windows' titles from
+their layouts.
 
 Usage: atspi_tastatur.py <path of ri-razave>
 """
 import ctypes
+import json
+import os
 import sys
+import xml.etree.ElementTree as ET
 
 import atspi_nmr as basis
 from atspi_nmr import Abbruch
@@ -37,22 +44,13 @@ XK_DOWN = 0xFF54
 
 HAUPTMENUE = "Kickvista :: RI Razave"
 
-# The windows as the main menu opens them, with their radio items.
-FENSTER = [
-    ("NMR-Strafe", "Kickvista :: NMR-Strafe", []),
-    ("Physiotherapie", "Kickvista :: Physiotherapie", []),
-    ("Eingespieltheit", "Kickvista :: Eingespieltheit", []),
-    ("Erfahrung", "Kickvista :: Erfahrung", []),
-    ("Spielpraxis", "Kickvista :: Spielpraxis",
-     ["Nicht gespielt (auch spielfreie ZATs)", "90 Minuten gespielt", "Teilspiel"]),
-    ("info", "Kickvista :: Info's zum Programm & Autor", []),
-    ("Training", "Kickvista :: Training",
-     ["Bei durchgehendem Einsatz", "Bei teilweisem Einsatz", "Bei Bankdrücker", "Bei keinem Einsatz"]),
-    ("Spezialprüfung", "Kickvista :: Spezialprüfung", []),
-    ("Werbevertrag", "Kickvista :: Werbevertrag",
-     ["Liga 1", "Liga 2", "Liga 3", "10", "18", "20", "Vertrag 1", "Vertrag 2", "Vertrag 3", "Vertrag 4",
-      "Vertrag 5", "75%", "50%", "25%"]),
-]
+# The radio items of the windows that have any.
+RADIOS = {
+    "Spielpraxis": ["Nicht gespielt (auch spielfreie ZATs)", "90 Minuten gespielt", "Teilspiel"],
+    "Training": ["Bei durchgehendem Einsatz", "Bei teilweisem Einsatz", "Bei Bankdrücker", "Bei keinem Einsatz"],
+    "Werbevertrag": ["Liga 1", "Liga 2", "Liga 3", "10", "18", "20", "Vertrag 1", "Vertrag 2", "Vertrag 3",
+                     "Vertrag 4", "Vertrag 5", "75%", "50%", "25%"],
+}
 
 # The tab stops from the first showing, as role and name; a field or a
 # drop-down box is named by its question label.
@@ -92,6 +90,22 @@ TABSTOPPS = {
         "combo box Welcher Tabellenplatz wird erwartet?", "combo box Welcher Saisonerfolg gilt für diese Platzierung?",
         "push button Kalkulation und Auswertung starten", "push button Verträge vergleichen"],
 }
+
+
+def menue_fenster(programm):
+    """The windows the main menu opens, in the order of the table of the
+    windows: each as its name, its button's caption and its title."""
+    build = os.path.dirname(os.path.dirname(os.path.abspath(programm)))
+    with open(os.path.join(build, "fensterliste.json"), encoding="utf-8") as f:
+        zeilen = json.load(f)
+    layouts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources")
+
+    def layout(unit):
+        return ET.parse(os.path.join(layouts, unit + ".ui")).getroot().find("widget")
+
+    menue = layout("Unit1")
+    return [(z["name"], menue.find(".//widget[@name='%s']/property[@name='text']/string" % z["knopf"]).text,
+             layout(z["unit"]).find("property[@name='windowTitle']/string").text) for z in zeilen if z["knopf"]]
 
 
 class XAnzeige:
@@ -337,7 +351,7 @@ class Sitzung:
                 basis.warte_auf("%s typed" % wert, lambda: True if self.boxtext(box) == wert else None)
                 self.pruefe(box.name == frage, "the box holding %s is named %r, not %r" % (wert, box.name, frage))
             self.taste(XK_TAB)
-        namen = FENSTER[6][2]
+        namen = RADIOS["Training"]
         teilweise = self.element(fenster, p.ROLE_RADIO_BUTTON, "Bei teilweisem Einsatz")
         for mal in (1, 2):
             self.aktion(teilweise, "Toggle")
@@ -453,7 +467,7 @@ class Sitzung:
         basis.warte_auf("the window to close",
                         lambda: True if not fenster.getState().contains(self.pyatspi.STATE_SHOWING) else None)
 
-    def durchlauf(self):
+    def durchlauf(self, fenster_im_menue):
         p = self.pyatspi
         menue = self.fenster(HAUPTMENUE)
         self.taskleiste(HAUPTMENUE)
@@ -462,7 +476,7 @@ class Sitzung:
         nmr = self.element(menue, p.ROLE_PUSH_BUTTON, "NMR-Strafe")
         basis.warte_auf('the focus back on "NMR-Strafe"',
                         lambda: True if nmr.getState().contains(p.STATE_FOCUSED) else None)
-        for knopf, titel, radios in FENSTER:
+        for name, knopf, titel in fenster_im_menue:
             if knopf == "NMR-Strafe":
                 self.taste(XK_RETURN)  # the first focus was there: Enter opens it
             else:
@@ -470,15 +484,15 @@ class Sitzung:
             fenster = self.fenster(titel)
             fenster_id = self.taskleiste(titel)
             self.gelesen[titel] = self.tabstopps(fenster, erwartet_leer=titel.startswith("Kickvista :: Info"))
-            self.radio_rollen(fenster, titel, radios)
-            if knopf == "Training":
+            self.radio_rollen(fenster, titel, RADIOS.get(name, []))
+            if name == "Training":
                 self.training(fenster)
-            elif knopf == "Werbevertrag":
+            elif name == "Werbevertrag":
                 self.werbevertrag(fenster)
             self.schliesse(fenster_id, fenster)
         for titel, stopps in self.gelesen.items():
             print("%s:\n    %s" % (titel, "\n    ".join(stopps) if stopps else "(no tab stop)"))
-            self.pruefe(stopps == TABSTOPPS[titel], "tab stops of %s: %s" % (titel, stopps))
+            self.pruefe(stopps == TABSTOPPS.get(titel), "tab stops of %s: %s" % (titel, stopps))
 
 
 def pruefe(prozess, env):
@@ -486,7 +500,7 @@ def pruefe(prozess, env):
     x = XAnzeige(env["DISPLAY"])
     try:
         sitzung = Sitzung(pyatspi, app, x)
-        sitzung.durchlauf()
+        sitzung.durchlauf(menue_fenster(sys.argv[1]))
         if sitzung.fehler:
             raise Abbruch("%d checks failed" % len(sitzung.fehler))
     finally:

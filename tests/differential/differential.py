@@ -322,9 +322,11 @@ def main():
     tty = sys.stdout.isatty()
     fertig = 0
     zeiten = []
+    # The table of the windows, which the page's build writes beside the page.
+    tabelle = os.path.join(os.path.dirname(os.path.abspath(args.seite)), "fensterliste.json")
     for nummer, ((trenner, locale, sprache, telefon), anzahl) in enumerate(zip(sprachen, anteile)):
         seed = args.seed + nummer
-        skript = generator.skript(seed, anzahl)
+        skript = generator.skript(tabelle, seed, anzahl)
         v = Vergleich(args, trenner, locale, sprache, telefon)
         gemeldet = [0.0]
 

@@ -2,10 +2,11 @@
 page: a seeded walk through the main menu and every window, written as a list
 of actions both players read.
 
-The catalogue says what a user can see and touch: every window of
-resources/Unit*.ui with its controls (name and kind) and the main menu's
-button for each window (from app/Unit1.cpp). The players look at exactly
-these controls, in this order, so their snapshots line up.
+The catalogue says what a user can see and touch: every window of the table
+of the windows (fensterliste.json, which the build writes into its folder)
+with its controls (name and kind, from its layout resources/<unit>.ui) and
+the main menu's button for each window. The players look at exactly these
+controls, in this order, so their snapshots line up.
 
 An action names its target as "Window/Control" ("Window/RadioGroup/item" for
 an item of a radio group). A player does an action only when a user could:
@@ -25,12 +26,11 @@ enabled. Otherwise the action is skipped, and both players say so.
 K is Enter, Space, Up, Down, Left, Right or Tab. "antwort": "enter" answers the
 boxes an action shows with Enter instead of a click on OK.
 
-    generator.py SEED COUNT > script.json
+    generator.py TABLE SEED COUNT > script.json     (TABLE: a build folder's fensterliste.json)
 """
 import json
 import os
 import random
-import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -65,19 +65,14 @@ def lies_fenster(pfad):
     return {"name": wurzel.get("name"), "controls": controls}
 
 
-def menueknoepfe(quelle):
-    """The main menu's button for each window: ButtonNClick() shows it."""
-    with open(quelle, encoding="utf-8") as f:
-        text = f.read()
-    return {fenster: knopf for knopf, fenster in
-            re.findall(r"::(Button\d+)Click\(\)\s*\{\s*(\w+)->ShowModal\(\);", text)}
-
-
-def katalog(wurzel=WURZEL):
-    ordner = os.path.join(wurzel, "resources")
-    fenster = [lies_fenster(os.path.join(ordner, n)) for n in sorted(os.listdir(ordner)) if n.endswith(".ui")]
+def katalog(tabelle, wurzel=WURZEL):
+    """The windows of the table of the windows (the path of its JSON), sorted
+    by name, and the main menu's button for each window it opens."""
+    with open(tabelle, encoding="utf-8") as f:
+        zeilen = json.load(f)
+    fenster = [lies_fenster(os.path.join(wurzel, "resources", z["unit"] + ".ui")) for z in zeilen]
     fenster.sort(key=lambda f: f["name"])
-    return {"fenster": fenster, "menue": menueknoepfe(os.path.join(wurzel, "app", "Unit1.cpp"))}
+    return {"fenster": fenster, "menue": {z["name"]: z["knopf"] for z in zeilen if z["knopf"]}}
 
 
 # What a manager might type or paste, friendly or not: signs, blanks, junk,
@@ -234,10 +229,10 @@ class Generator:
         return str(r.randrange(-5, 125))
 
 
-def skript(seed, anzahl, wurzel=WURZEL):
-    k = katalog(wurzel)
+def skript(tabelle, seed, anzahl, wurzel=WURZEL):
+    k = katalog(tabelle, wurzel)
     return {"katalog": k, "aktionen": Generator(k, seed).skript(anzahl)}
 
 
 if __name__ == "__main__":
-    json.dump(skript(int(sys.argv[1]), int(sys.argv[2])), sys.stdout, ensure_ascii=False)
+    json.dump(skript(sys.argv[1], int(sys.argv[2]), int(sys.argv[3])), sys.stdout, ensure_ascii=False)

@@ -12,7 +12,7 @@
 // decimal separator comes from the locale, as the program's does.
 #include "Forms.h"
 #include "app/Start.h"
-#include "support/ModalHelper.h"
+#include "support/Bedienung.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -446,12 +446,9 @@ int main(int argc, char** argv)
     const QJsonObject skript = QJsonDocument::fromJson(datei.readAll()).object();
     const bool voll = argc > 2 && QByteArray(argv[2]) == "--voll";
 
-    // The program's start, as StarteProgramm runs it, but the player drives
-    // the event loop.
+    // The program's start, but the player drives the event loop.
     TApplication anwendung;
-    Application->Initialize();
-    Application->SetTitle("RI-Razave");
-    ErzeugeFenster();
+    BereiteProgrammVor();
     Application->MainForm()->Form()->show();
     Spieler spieler(skript, voll);
     spieler.Start();

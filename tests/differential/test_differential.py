@@ -2,13 +2,17 @@
 comparison of two streams of states, the shrinking of a difference, the
 side-by-side print, and the generator's script.
 
-    python3 -m unittest test_differential   (in tests/differential)
+    python3 -m unittest test_differential   (in tests/differential; RZ_FENSTERLISTE = the table of the windows)
 """
 import json
+import os
 import unittest
 
 import differential
 import generator
+
+# The table of the windows as a build writes it; ctest names its own build's.
+TABELLE = os.environ.get("RZ_FENSTERLISTE", os.path.join(generator.WURZEL, "build-test", "fensterliste.json"))
 
 
 def schritt(getan=True, *z):
@@ -62,7 +66,7 @@ class Verkleinern(unittest.TestCase):
         return unterscheidet
 
     def test_shrinks_to_exactly_the_actions_the_difference_needs(self):
-        skript = generator.skript(3, 600)["aktionen"]
+        skript = generator.skript(TABELLE, 3, 600)["aktionen"]
         for noetig in ([skript[0], skript[5]], [skript[17]], [skript[40], skript[300], skript[599]]):
             with self.subTest(noetig=noetig):
                 kurz = differential.verkleinere(skript, self.braucht(*noetig))
@@ -70,7 +74,7 @@ class Verkleinern(unittest.TestCase):
                 self.assertEqual(len(kurz), len(noetig), json.dumps(kurz, ensure_ascii=False))
 
     def test_a_script_is_cut_where_the_main_menu_opens_a_window(self):
-        skript = generator.skript(4, 300)["aktionen"]
+        skript = generator.skript(TABELLE, 4, 300)["aktionen"]
         teile = differential.sitzungen(skript)
         self.assertEqual([a for t in teile for a in t], skript)
         for t in teile:
@@ -80,17 +84,17 @@ class Verkleinern(unittest.TestCase):
 class Generator(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.skript = generator.skript(22, 5000)
+        cls.skript = generator.skript(TABELLE, 22, 5000)
         cls.katalog = {f["name"]: {c["name"]: c for c in f["controls"]} for f in cls.skript["katalog"]["fenster"]}
 
     def test_the_same_seed_gives_the_same_script_and_another_seed_another(self):
-        self.assertEqual(generator.skript(22, 5000), self.skript)
-        self.assertNotEqual(generator.skript(23, 5000)["aktionen"], self.skript["aktionen"])
+        self.assertEqual(generator.skript(TABELLE, 22, 5000), self.skript)
+        self.assertNotEqual(generator.skript(TABELLE, 23, 5000)["aktionen"], self.skript["aktionen"])
 
     def test_the_catalogue_holds_every_window_and_the_menu_opens_all_but_the_comparison(self):
-        self.assertEqual(set(self.katalog), {"Hauptprogramm", "NMR_Strafe", "Physiotherapie", "Eingespieltheit",
-                                             "Erfahrung", "Spielpraxis", "info", "Training", "Spezialpruefung",
-                                             "Werbevertrag", "Vertragsvergleich"})
+        # Each unit's layout names its window as the table does.
+        with open(TABELLE, encoding="utf-8") as f:
+            self.assertEqual(set(self.katalog), {zeile["name"] for zeile in json.load(f)})
         self.assertEqual(set(self.skript["katalog"]["menue"]), set(self.katalog) - {"Hauptprogramm",
                                                                                     "Vertragsvergleich"})
 

@@ -11,13 +11,10 @@
 // within its rules. After every reopening: every control shows what it
 // showed when the window was closed (match practice: its entry mode).
 
+#include "support/Fensterliste.h"
 #include "support/ProgrammFixture.h"
 
 #include "core/Training.h"
-#include "ui/Unit10.h"
-#include "ui/Unit6.h"
-#include "ui/Unit8.h"
-#include "ui/Unit9.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -175,9 +172,7 @@ QStringList FeindlicheTexte()
 }
 
 struct Kasten {
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Meldung box;
     QStringList erlaubt;  // the texts a conversion error may quote at that moment
 };
 
@@ -192,13 +187,11 @@ QStringList MoeglicheZitate(QWidget* form)
     return texte;
 }
 
-// Answers every message box as soon as its own loop runs, and records it.
 // A window that a window opens over itself (the contract comparison) is
 // closed through its title bar once its own loop runs, and counted.
-class Boxwaechter : public QObject {
+class Unterfensterwaechter : public QObject {
 public:
-    explicit Boxwaechter(QWidget* const* aktuellesFenster) : fenster_(aktuellesFenster) {}
-    std::vector<Kasten> kaesten;
+    explicit Unterfensterwaechter(QWidget* const* aktuellesFenster) : fenster_(aktuellesFenster) {}
     long geoeffnet = 0;
 
 protected:
@@ -209,19 +202,7 @@ protected:
             form != nullptr && *fenster_ != nullptr && form != *fenster_ && form != Application->MainForm()->Form()) {
             ++geoeffnet;
             SchliesseWennModal(form);
-            return false;
         }
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (box == nullptr) return false;
-        kaesten.push_back({box->text(), box->windowTitle(), box->icon(), MoeglicheZitate(*fenster_)});
-        QPointer<QMessageBox> ziel = box;
-        QTimer::singleShot(0, box, [ziel] {
-            if (!ziel || !ziel->isVisible()) return;
-            if (QAbstractButton* ok = ziel->button(QMessageBox::Ok))
-                ok->click();
-            else
-                ziel->reject();
-        });
         return false;
     }
 
@@ -320,7 +301,13 @@ protected:
         texte_ = FeindlicheTexte();
         std::printf("soak: seed %llu, %ld actions\n", static_cast<unsigned long long>(seed_), ziel_);
         std::fflush(stdout);
-        waechter_ = std::make_unique<Boxwaechter>(&offen_);
+        // Every box is answered as soon as its own loop runs.
+        antworter_ = std::make_unique<Boxantworter>(
+            [this](const Meldung& box) {
+                kaesten_.push_back({box, MoeglicheZitate(offen_)});
+            },
+            std::chrono::milliseconds(0));
+        waechter_ = std::make_unique<Unterfensterwaechter>(&offen_);
         qApp->installEventFilter(waechter_.get());
         vorherigerHandler_ = qInstallMessageHandler(&Soak::QtMeldung);
         StarteWachhund();
@@ -340,6 +327,7 @@ protected:
         if (wachhund_.joinable()) wachhund_.join();
         qInstallMessageHandler(vorherigerHandler_);
         qApp->removeEventFilter(waechter_.get());
+        antworter_.reset();
         ProgrammTest::TearDown();
     }
 
@@ -405,31 +393,6 @@ protected:
             ADD_FAILURE() << "seed " << seed_ << ", action " << aktionen_ << ": " << was.toStdString() << "\n"
                           << Wiederholung(aktionen_);
         fehler_ = true;
-    }
-
-    // Which main-menu button opens which window: every button but "Beenden"
-    // is clicked once, and the window that comes up is closed again.
-    void FindeMenueknoepfe()
-    {
-        TForm* haupt = Application->MainForm()->Form();
-        for (TButton* knopf : haupt->findChildren<TButton*>()) {
-            if (knopf->text() == QStringLiteral("Beenden") || !knopf->isVisible() || !knopf->isEnabled()) continue;
-            TForm* geoeffnet = nullptr;
-            QTimer suche;
-            suche.setInterval(0);
-            QObject::connect(&suche, &QTimer::timeout, [&] {
-                auto* modal = qobject_cast<TForm*>(QApplication::activeModalWidget());
-                if (modal == nullptr || modal == haupt) return;
-                geoeffnet = modal;
-                suche.stop();
-                modal->close();
-            });
-            suche.start();
-            Klicke(knopf);
-            QApplication::processEvents();
-            suche.stop();
-            if (geoeffnet != nullptr) menue_[geoeffnet] = knopf;
-        }
     }
 
     // The controls a user can reach now, by kind.
@@ -580,21 +543,22 @@ protected:
         if (!form->isVisible()) Fehler(form->objectName() + " closed without its title bar");
         static const QRegularExpression konvertierung(QStringLiteral("^'(.*)' ist kein gültiger Integerwert\\.$"),
                                                       QRegularExpression::DotMatchesEverythingOption);
-        for (const Kasten& k : waechter_->kaesten) {
-            if (k.icon == QMessageBox::NoIcon) {
-                if (k.text.isEmpty() || k.caption.isEmpty()) Fehler("a message box without text or caption");
+        for (const Kasten& k : kaesten_) {
+            if (k.box.icon == QMessageBox::NoIcon) {
+                if (k.box.text.isEmpty() || k.box.caption.isEmpty()) Fehler("a message box without text or caption");
                 continue;
             }
-            const QRegularExpressionMatch treffer = konvertierung.match(k.text);
-            if (k.icon != QMessageBox::Critical || !treffer.hasMatch() || k.caption != QStringLiteral("RI-Razave"))
+            const QRegularExpressionMatch treffer = konvertierung.match(k.box.text);
+            if (k.box.icon != QMessageBox::Critical || !treffer.hasMatch() ||
+                k.box.caption != QStringLiteral("RI-Razave"))
                 Fehler(QStringLiteral("unexpected box \"%1\" (caption \"%2\", icon %3): an exception escaped a handler")
-                           .arg(k.text.left(200), k.caption)
-                           .arg(k.icon));
+                           .arg(k.box.text.left(200), k.box.caption)
+                           .arg(k.box.icon));
             else if (!k.erlaubt.contains(treffer.captured(1)))
                 Fehler("the conversion error quotes a text no field shows: " + treffer.captured(1).left(200));
         }
-        kaestenGesamt_ += static_cast<long>(waechter_->kaesten.size());
-        waechter_->kaesten.clear();
+        kaestenGesamt_ += static_cast<long>(kaesten_.size());
+        kaesten_.clear();
         if (!kritisch_.isEmpty()) Fehler("Qt reported: " + kritisch_.join("; "));
         PruefeZustaende();
     }
@@ -758,9 +722,10 @@ protected:
     bool gespraechig_ = std::getenv("RAZAVE_SOAK_VERBOSE") != nullptr;
     std::unique_ptr<Zufall> zufall_;
     QStringList texte_;
-    std::unique_ptr<Boxwaechter> waechter_;
+    std::unique_ptr<Boxantworter> antworter_;
+    std::vector<Kasten> kaesten_;
+    std::unique_ptr<Unterfensterwaechter> waechter_;
     QWidget* offen_ = nullptr;
-    std::map<TForm*, TButton*> menue_;
     std::map<TForm*, QStringList> geschlossen_;
     std::map<QString, long> jeFenster_;
 
@@ -780,11 +745,12 @@ TEST_F(Soak, random_user_actions_never_crash_hang_or_break_a_window)
 {
     Application->MainForm()->Form()->show();
     QApplication::processEvents();
-    FindeMenueknoepfe();
-    // Every window but the main menu opens from it, except the comparison,
-    // which the advertising window opens.
-    ASSERT_EQ(menue_.size(), Dialoge().size() - 2) << "not every window opens from the main menu";
-    std::vector<std::pair<TForm*, TButton*>> fenster(menue_.begin(), menue_.end());
+    // The windows the main menu opens, each with its button, from the table
+    // of the windows.
+    std::vector<std::pair<TForm*, TButton*>> fenster;
+    for (const Fensterzeile& zeile : Fensterliste())
+        if (*zeile.knopf != '\0')
+            fenster.emplace_back(zeile.fenster->Form(), Element<TButton>(Hauptprogramm->Form(), zeile.knopf));
     std::sort(fenster.begin(), fenster.end(), [](const auto& a, const auto& b) {
         return a.first->objectName() < b.first->objectName();  // a fixed order for the seed
     });

@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh set of the program's ten windows per test, built by the same start
-// code the program runs.
+// A fresh set of all the program's windows per test, made by the program's
+// own start (BereiteProgrammVor).
 
 #include "Forms.h"
 #include "app/Start.h"
@@ -12,11 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstddef>
 #include <memory>
 #include <ostream>
-#include <string>
 
 // Readable QString values in failure messages. It must be seen by every test
 // file that compares QStrings, hence here.
@@ -30,10 +27,8 @@ protected:
     void SetUp() override
     {
         anwendung_ = std::make_unique<TApplication>();
-        Application->Initialize();
-        Application->SetTitle("RI-Razave");
+        BereiteProgrammVor();
         FormatSettings.DecimalSeparator = ".";
-        ErzeugeFenster();
     }
 
     void TearDown() override
@@ -41,25 +36,6 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";
         anwendung_.reset();
         FormatSettings.DecimalSeparator = ".";
-    }
-
-    // The control `name` of `form`, failing the test when there is none.
-    template <class Control>
-    static Control* Element(QWidget* form, const char* name)
-    {
-        auto* control = form->findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << "no control " << name << " in " << form->objectName().toStdString();
-        return control;
-    }
-
-    // The numbered controls `name`1 to `name`N of `form`.
-    template <class Control, std::size_t N>
-    static std::array<Control*, N> Elemente(QWidget* form, const char* name)
-    {
-        std::array<Control*, N> controls{};
-        for (std::size_t i = 0; i < N; ++i)
-            controls[i] = Element<Control>(form, (name + std::to_string(i + 1)).c_str());
-        return controls;
     }
 
 private:

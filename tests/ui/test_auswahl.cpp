@@ -160,7 +160,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
                                             : lage == Lage::nieGewaehlt ? "x"
                                                                         : "") +
                           QString::fromUtf8(leer ? "" : b.fremd);
-    const std::vector<BoxInfo> beimTippen = AnswerBoxes([&] {
+    const std::vector<Meldung> beimTippen = AnswerBoxes([&] {
         Leere(box);
         Tippe(box, fremd);
     });
@@ -170,7 +170,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
     if (lage == Lage::leerNieGewaehlt) {
         // As the box started: no mark, and the calculation runs as before.
         EXPECT_FALSE(box->Ungueltig());
-        for (const BoxInfo& gezeigteBox : rechne())
+        for (const Meldung& gezeigteBox : rechne())
             EXPECT_FALSE(gezeigteBox.text.startsWith(QStringLiteral("Bitte wähle"))) << gezeigteBox.text.toStdString();
         if (b.nieControl != nullptr)
             EXPECT_EQ(Control<QLabel>(fenster, b.nieControl)->text(), QString::fromUtf8(b.nieText));

@@ -169,7 +169,7 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
             EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
             continue;
         }
-        const std::vector<BoxInfo> boxen = AnswerBoxes([&] { Handle(schritt); });
+        const std::vector<Meldung> boxen = AnswerBoxes([&] { Handle(schritt); });
         const QJsonArray erwartet = schritt[QStringLiteral("box")].toArray();
         ASSERT_EQ(boxen.size(), static_cast<std::size_t>(erwartet.size()));
         for (std::size_t i = 0; i < boxen.size(); ++i) {

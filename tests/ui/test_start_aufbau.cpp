@@ -1,7 +1,6 @@
 // The program's windows as first shown, and its pictures.
+#include "support/Fensterliste.h"
 #include "support/ProgrammFixture.h"
-
-#include "Fensterkoepfe.h"
 
 #include <QImageReader>
 #include <QResource>
@@ -14,17 +13,9 @@ using StartAufbau = ProgrammTest;
 // reference and built from the layout of its unit.
 TEST_F(StartAufbau, the_windows_are_those_of_the_table_in_its_order)
 {
-    const struct {
-        const char* unit;
-        const char* name;
-        rz::Fenster* fenster;
-    } tabelle[] = {
-#define RZ_FENSTER(unit, klasse, name, ordner) {#unit, #name, name},
-#include "app/Fensterliste.def"
-#undef RZ_FENSTER
-    };
+    const std::vector<Fensterzeile> tabelle = Fensterliste();
     const auto& erzeugt = Application->Forms();
-    ASSERT_EQ(erzeugt.size(), std::size(tabelle));
+    ASSERT_EQ(erzeugt.size(), tabelle.size());
     EXPECT_EQ(Application->MainForm(), Hauptprogramm);
     for (std::size_t i = 0; i < erzeugt.size(); ++i) {
         SCOPED_TRACE(tabelle[i].unit);

@@ -1,15 +1,5 @@
+#include "support/Fensterliste.h"
 #include "support/ProgrammFixture.h"
-
-#include "app/Unit1.h"
-#include "app/Unit7.h"
-#include "ui/Unit10.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
-#include "ui/Unit6.h"
-#include "ui/Unit8.h"
-#include "ui/Unit9.h"
 
 #include <QTest>
 #include <QTimer>
@@ -44,15 +34,22 @@ TEST_F(Hauptmenue, creates_its_windows_in_their_order_with_names_and_captions)
     EXPECT_EQ(Application->Title(), "RI-Razave");
 }
 
+// The table of the windows says which button opens which window; the menu
+// has no button besides these but "Beenden", and every window but the menu
+// itself and the comparison, which the advertising window opens, has one.
 TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_again_after)
 {
-    const std::vector<std::pair<const char*, rz::Fenster*>> knoepfe = {
-        {"Button1", NMR_Strafe}, {"Button2", Physiotherapie},  {"Button3", Eingespieltheit},
-        {"Button4", Erfahrung},  {"Button5", Spielpraxis},     {"Button7", info},
-        {"Button8", Training},   {"Button9", Spezialpruefung}, {"Button10", Werbevertrag},
-    };
+    QStringList knoepfe = {"Button6"};
+    QStringList ohneKnopf;
     Oeffne(Hauptprogramm->Form());
-    for (const auto& [name, fenster] : knoepfe) {
+    for (const Fensterzeile& zeile : Fensterliste()) {
+        if (*zeile.knopf == '\0') {
+            ohneKnopf << zeile.name;
+            continue;
+        }
+        const char* name = zeile.knopf;
+        rz::Fenster* fenster = zeile.fenster;
+        knoepfe << name;
         SCOPED_TRACE(name);
         TForm* offen = nullptr;
         bool menueGesperrt = false;
@@ -67,6 +64,14 @@ TEST_F(Hauptmenue, every_button_opens_its_window_modally_and_the_menu_reacts_aga
         EXPECT_TRUE(menueGesperrt);
         EXPECT_FALSE(fenster->Form()->isVisible());
     }
+    EXPECT_EQ(ohneKnopf, QStringList({"Hauptprogramm", "Vertragsvergleich"}));
+    EXPECT_EQ(Element<TButton>(Hauptprogramm->Form(), "Button6")->text(), "Beenden");
+    QStringList imMenue;
+    for (const TButton* knopf : Hauptprogramm->Form()->findChildren<TButton*>())
+        if (knopf->window() == Hauptprogramm->Form()) imMenue << knopf->objectName();  // not the owned windows'
+    imMenue.sort();
+    knoepfe.sort();
+    EXPECT_EQ(imMenue, knoepfe);
 }
 
 TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)

@@ -14,17 +14,17 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from seite import Seite  # noqa: E402
 
-# Each handler: what to set first (control, text), then the button clicked.
+# Each handler (window.handler): what to set first (control, text), then the
+# control clicked; its window opened by its button in the main menu.
 HANDLER = [
-    ("NMR_Strafe.Button1Click", "Button1", [("Edit1", "50000")], "NMR_Strafe-Button1"),
-    ("Physiotherapie.Button1Click", "Button2", [("Edit1", "75")], "Physiotherapie-Button1"),
-    ("Eingespieltheit.Button1Click", "Button3", [("Edit6", "24")], "Eingespieltheit-Button1"),
-    ("Erfahrung.Button1Click", "Button4", [("Edit1", "10"), ("Edit3", "10")], "Erfahrung-Button1"),
-    ("Training.Button1Click", "Button8", [("ComboBox1", "99"), ("ComboBox2", "23"), ("ComboBox3", "92")],
-     "Training-Button1"),
-    ("Spezialpruefung.Button1Click", "Button9", [("ComboBox2", "70")], "Spezialpruefung-Button1"),
-    ("Werbevertrag.BAuswertungClick", "Button10", [("EStadiongroesse", "50000")], "Werbevertrag-BAuswertung"),
-    ("Werbevertrag.RGTeamanzahlClick", "Button10", [], "Werbevertrag-RGTeamanzahl-2"),
+    ("NMR_Strafe.Button1Click", [("Edit1", "50000")], "Button1"),
+    ("Physiotherapie.Button1Click", [("Edit1", "75")], "Button1"),
+    ("Eingespieltheit.Button1Click", [("Edit6", "24")], "Button1"),
+    ("Erfahrung.Button1Click", [("Edit1", "10"), ("Edit3", "10")], "Button1"),
+    ("Training.Button1Click", [("ComboBox1", "99"), ("ComboBox2", "23"), ("ComboBox3", "92")], "Button1"),
+    ("Spezialpruefung.Button1Click", [("ComboBox2", "70")], "Button1"),
+    ("Werbevertrag.BAuswertungClick", [("EStadiongroesse", "50000")], "BAuswertung"),
+    ("Werbevertrag.RGTeamanzahlClick", [], "RGTeamanzahl-2"),
 ]
 
 MISS = """
@@ -113,9 +113,10 @@ def main(pfad):
               % (seite, snap, seite / snap))
         print("  the program running, a click done, with the CPU slowed 4x: median %.1f ms" % bereit)
         s.lade()
-        for name, menue, felder, knopf in HANDLER:
-            feldnamen = [[knopf.split("-")[0] + "-" + f, t] for f, t in felder]
-            zeiten = s.d.execute_script(MISS, menue, feldnamen, knopf, 200)
+        for name, felder, knopf in HANDLER:
+            fenster = name.split(".")[0]
+            feldnamen = [[fenster + "-" + f, t] for f, t in felder]
+            zeiten = s.d.execute_script(MISS, s.menue[fenster], feldnamen, fenster + "-" + knopf, 200)
             print("%-32s median %.3f ms, max %.3f ms (200 clicks)" % (name, statistics.median(zeiten), max(zeiten)))
         fehler = s.konsolenfehler()
         if fehler:

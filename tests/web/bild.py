@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import KNOPF, Seite, faelle  # noqa: E402
+from seite import Seite, faelle  # noqa: E402
 
 TELEFON = 390
 
@@ -36,7 +36,7 @@ def telefon(pfad, ordner):
             erster.setdefault(fall["fenster"], fall)
     s = Seite(pfad, telefon=(TELEFON, 844))
     try:
-        for fenster in ["Hauptprogramm"] + list(KNOPF):
+        for fenster in ["Hauptprogramm"] + list(s.menue):
             s.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
                 "width": TELEFON, "height": 844, "deviceScaleFactor": 2, "mobile": True})
             s.lade()

@@ -21,11 +21,6 @@ HIER = os.path.dirname(os.path.abspath(__file__))
 WURZEL = os.path.dirname(os.path.dirname(HIER))
 FAELLE = os.path.join(WURZEL, "tests", "faelle", "fenster.json")
 
-# The main menu's button for each window.
-KNOPF = {"NMR_Strafe": "Button1", "Physiotherapie": "Button2", "Eingespieltheit": "Button3", "Erfahrung": "Button4",
-         "Spielpraxis": "Button5", "info": "Button7", "Training": "Button8", "Spezialpruefung": "Button9",
-         "Werbevertrag": "Button10"}
-
 CHROMIUM = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--no-first-run"]
 
@@ -132,11 +127,20 @@ def browser(sprache="de-DE", breite=1000, hoehe=800, telefon=None, schalter=(), 
     raise ValueError("no engine %r (engines: %s)" % (engine, ", ".join(ENGINES)))
 
 
+def menue(seite):
+    """The main menu's button for each window it opens, in the order of the
+    table of the windows, which the page's build writes beside the page."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(seite)), "fensterliste.json"), encoding="utf-8") as f:
+        return {zeile["name"]: zeile["knopf"] for zeile in json.load(f) if zeile["knopf"]}
+
+
 class Seite:
-    """One browser on the page; each window's controls by their layout names."""
+    """One browser on the page; each window's controls by their layout names,
+    and in `menue` the main menu's button for each window."""
 
     def __init__(self, pfad, sprache="de-DE", schalter=(), engine=None, **groesse):
         self.url = "file://" + os.path.abspath(pfad)
+        self.menue = menue(pfad)
         self.engine = engine or ENGINE
         self.d = browser(sprache, schalter=schalter, engine=self.engine, **groesse)
         self.fenster = None
@@ -185,7 +189,7 @@ class Seite:
     def oeffne(self, fenster):
         self.fenster = fenster
         # As in schliesse: the button's own click, wherever the menu lies now.
-        self.d.execute_script("arguments[0].click();", self.element(KNOPF[fenster], "Hauptprogramm"))
+        self.d.execute_script("arguments[0].click();", self.element(self.menue[fenster], "Hauptprogramm"))
         self.warte(lambda: self.offen(fenster))
 
     def schliesse(self, fenster=None):

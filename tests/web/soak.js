@@ -1,8 +1,9 @@
 // A seeded soak inside the page: random typing, clicks and picks in random
 // windows, every box answered with OK, each window closed again. Run through
-// WebDriver's execute_async_script(seed, actions, done); reports the count of
-// actions done and the boxes answered.
-(function (seed, aktionen, fertig) {
+// WebDriver's execute_async_script(seed, actions, buttons, done), `buttons`
+// the main menu's button of each window in the order of the table of the
+// windows; reports the count of actions done and the boxes answered.
+(function (seed, aktionen, knoepfe, fertig) {
   var zustand = seed >>> 0 || 1;
   function zufall(n) {  // xorshift32
     zustand ^= zustand << 13; zustand >>>= 0;
@@ -10,7 +11,6 @@
     zustand ^= zustand << 5; zustand >>>= 0;
     return zustand % n;
   }
-  var knoepfe = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5', 'Button7', 'Button8', 'Button9', 'Button10'];
   var zeichen = '0123456789-+$xX ,.a\u00e9';
   var getan = 0, boxen = 0;
   function pause() { return new Promise(function (r) { setTimeout(r, 0); }); }
@@ -67,4 +67,4 @@
   }
   lauf().then(function () { fertig({ getan: getan, boxen: boxen }); },
               function (f) { fertig({ fehler: String(f), getan: getan }); });
-})(arguments[0], arguments[1], arguments[arguments.length - 1]);
+})(arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]);

@@ -12,7 +12,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import ENGINE, HIER, KNOPF, Auslieferung, Seite, Server, faelle  # noqa: E402
+from seite import ENGINE, HIER, Auslieferung, Seite, Server, faelle  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -179,7 +179,7 @@ class Loading(SeitenTest):
     def test_from_file_no_network_request(self):
         self.s.d.get_log("performance")
         self.s.lade()
-        for fenster in KNOPF:
+        for fenster in self.s.menue:
             self.s.oeffne(fenster)
             self.s.schliesse()
         anfragen = self.s.anfragen()
@@ -215,12 +215,12 @@ class Loading(SeitenTest):
         # A user as quick as can be: taps NMR-Strafe the moment it is there.
         with Auslieferung(SEITE, vorweg="""
             new MutationObserver(function (m, o) {
-              var knopf = document.getElementById('Hauptprogramm-Button1');
+              var knopf = document.getElementById('Hauptprogramm-%s');
               if (!knopf) return;
               o.disconnect();
               window.rzFrueh = !performance.getEntriesByName('rz-bereit').length;
               knopf.click();
-            }).observe(document, { childList: true, subtree: true });""") as url:
+            }).observe(document, { childList: true, subtree: true });""" % s.menue["NMR_Strafe"]) as url:
             s.d.get(url)
             s.warte(lambda: s.offen("NMR_Strafe"), 10)
         self.assertTrue(s.d.execute_script("return window.rzFrueh"), "clicked only after the program ran")
@@ -265,7 +265,7 @@ class Phone(Faelle, SeitenTest):
         for groesse in (TELEFON, KLEINES_TELEFON):
             self.s.groesse(*groesse)
             self.s.lade()
-            for fenster in ["Hauptprogramm"] + list(KNOPF):
+            for fenster in ["Hauptprogramm"] + list(self.s.menue):
                 with self.subTest(groesse=groesse, fenster=fenster):
                     if fenster != "Hauptprogramm":
                         self.s.oeffne(fenster)
@@ -362,11 +362,11 @@ class Keyboard(SeitenTest):
         # when it closed, the field's text selected: typing replaces it.
         s = self.s
         felder = []
-        for fenster in KNOPF:
+        for fenster in s.menue:
             with self.subTest(fenster=fenster):
                 for text in ("12", "345"):
                     s.fenster = fenster
-                    s.element(KNOPF[fenster], "Hauptprogramm").click()
+                    s.element(s.menue[fenster], "Hauptprogramm").click()
                     s.warte(lambda: s.offen(fenster))
                     feld = s.d.execute_script(
                         "var e = document.activeElement;"
@@ -513,7 +513,7 @@ class TabStops(SeitenTest):
 
     def test_every_tab_stop_is_in_view_and_uncovered(self):
         s = self.s
-        for fenster in KNOPF:
+        for fenster in s.menue:
             with self.subTest(fenster=fenster):
                 s.oeffne(fenster)
                 try:
@@ -589,7 +589,7 @@ class Accessibility(SeitenTest):
             axe = f.read()
         s = self.s
         s.d.execute_script(axe)
-        for fenster in ["Hauptprogramm"] + list(KNOPF):
+        for fenster in ["Hauptprogramm"] + list(s.menue):
             with self.subTest(fenster=fenster):
                 if fenster != "Hauptprogramm":
                     s.oeffne(fenster)
@@ -646,7 +646,7 @@ class Soak(SeitenTest):
         with open(os.path.join(HIER, "soak.js"), encoding="utf-8") as f:
             soak = f.read()
         s.d.set_script_timeout(300)
-        ergebnis = s.d.execute_async_script(soak, seed, aktionen)
+        ergebnis = s.d.execute_async_script(soak, seed, aktionen, list(s.menue.values()))
         self.assertNotIn("fehler", ergebnis, "seed %d" % seed)
         self.assertEqual(ergebnis["getan"], aktionen)
         self.assertGreater(ergebnis["boxen"], 0)

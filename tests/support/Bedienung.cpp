@@ -1,0 +1,162 @@
+#include "support/Bedienung.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+std::function<void(const std::string&)>& Melder()
+{
+    static std::function<void(const std::string&)> melder = [](const std::string& was) {
+        std::fprintf(stderr, "%s\n", was.c_str());
+        std::exit(1);
+    };
+    return melder;
+}
+
+}  // namespace
+
+void Fehlschlag(const std::string& was)
+{
+    Melder()(was);
+}
+
+void BeiFehlschlag(std::function<void(const std::string&)> melde)
+{
+    Melder() = std::move(melde);
+}
+
+TForm* FensterNamens(const QString& name)
+{
+    for (TForm* f : Dialoge())
+        if (f->objectName() == name) return f;
+    Fehlschlag("no window " + name.toStdString());
+    return nullptr;
+}
+
+void Tippe(QWidget* target, const QString& text)
+{
+    for (const char32_t zeichen : text.toUcs4()) {
+        if (zeichen < 0x80 && QChar(zeichen).isPrint())
+            QTest::keyClick(target, static_cast<char>(zeichen));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1), Qt::NoModifier);
+    }
+}
+
+void Leere(QWidget* target)
+{
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+}
+
+void DrueckeTaste(QWidget* target, Qt::Key key)
+{
+    QTest::keyClick(target, key);
+}
+
+void Klicke(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+void Waehle(QWidget* widget, int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    if (combo == nullptr) return Fehlschlag("no drop-down box to pick from");
+    combo->showPopup();
+    QAbstractItemView* liste = combo->view();
+    const QModelIndex eintrag = liste->model()->index(index, combo->modelColumn(), liste->rootIndex());
+    liste->setCurrentIndex(eintrag);
+    // The user clicks on the part of the item in view: a long list shows part
+    // of its items, and on Windows the list is as narrow as the box, which
+    // cuts off long items.
+    liste->scrollTo(eintrag);
+    const QRect ort = liste->visualRect(eintrag).intersected(liste->viewport()->rect());
+    if (ort.isEmpty()) return Fehlschlag("item " + std::to_string(index) + " not in view");
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ort.center());
+    QApplication::processEvents();
+    // The offscreen platform makes the list the active window and leaves it
+    // so once it is closed; a window system keeps the box's window active.
+    if (QApplication::activeWindow() != combo->window()) {
+        combo->window()->activateWindow();
+        QApplication::processEvents();
+    }
+}
+
+void SchliesseFenster(QWidget* window)
+{
+    window->close();
+    QApplication::processEvents();
+}
+
+bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,
+              std::chrono::milliseconds takt)
+{
+    bool gelaufen = false;
+    QTimer waechter;
+    waechter.setInterval(takt);
+    QObject::connect(&waechter, &QTimer::timeout, [&] {
+        if (gelaufen || QApplication::activeModalWidget() != form) return;
+        gelaufen = true;
+        waechter.stop();
+        whileOpen();
+        // A close event reaches even a hidden window: only an open one is closed.
+        if (form->isVisible()) form->close();
+    });
+    waechter.start();
+    action();
+    waechter.stop();
+    return gelaufen;
+}
+
+Boxantworter::Boxantworter(std::function<void(const Meldung&)> beimAntworten, std::chrono::milliseconds takt)
+{
+    const QPointer<QWidget> vorher = QApplication::activeModalWidget();
+    waechter_.setInterval(takt);
+    QObject::connect(&waechter_, &QTimer::timeout, [this, vorher, beimAntworten = std::move(beimAntworten)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr || modal == vorher || !box->isVisible()) return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        boxen.push_back(
+            {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()), ok != nullptr});
+        if (beimAntworten) beimAntworten(boxen.back());
+        if (ok != nullptr)
+            ok->click();
+        else
+            box->reject();
+    });
+    waechter_.start();
+}
+
+std::vector<Meldung> AnswerBoxes(const std::function<void()>& action)
+{
+    Boxantworter antworter;
+    action();
+    return std::move(antworter.boxen);
+}
+
+BeimZeigenEinerBox::BeimZeigenEinerBox(std::function<QString()> lesen) : lesen_(std::move(lesen))
+{
+    qApp->installEventFilter(this);
+}
+
+BeimZeigenEinerBox::~BeimZeigenEinerBox()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BeimZeigenEinerBox::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::Show && qobject_cast<QMessageBox*>(ziel) != nullptr) gelesen << lesen_();
+    return false;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// Driving the program's windows as a user would, for the tests, the pictures
+// and the benchmarks alike: controls found by name, typing, keys, clicks and
+// picks, a window shown modally, and the message boxes answered. It needs no
+// test framework; a step it cannot do is reported through Fehlschlag.
+
+#include "Forms.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Reports a step that cannot be done as asked. Until BeiFehlschlag says
+// otherwise it is said on stderr and the program ends with status 1; the
+// test programs make it a failure of the running test.
+void Fehlschlag(const std::string& was);
+void BeiFehlschlag(std::function<void(const std::string&)> melde);
+
+// The control `name` of `form`; a Fehlschlag and nullptr if there is none.
+template <class Control>
+Control* Element(QWidget* form, const char* name)
+{
+    auto* control = form->findChild<Control*>(QString::fromLatin1(name));
+    if (control == nullptr) Fehlschlag(std::string("no control ") + name + " in " + form->objectName().toStdString());
+    return control;
+}
+
+// The numbered controls `name`1 to `name`N of `form`.
+template <class Control, std::size_t N>
+std::array<Control*, N> Elemente(QWidget* form, const char* name)
+{
+    std::array<Control*, N> controls{};
+    for (std::size_t i = 0; i < N; ++i) controls[i] = Element<Control>(form, (name + std::to_string(i + 1)).c_str());
+    return controls;
+}
+
+// The program's window `name` (its layout's name); a Fehlschlag and nullptr
+// if there is none.
+TForm* FensterNamens(const QString& name);
+
+// Typing, Enter and clicks as the user's keyboard and mouse would send them.
+// Typing sends one key event per character, as a keyboard would, also for a
+// character beyond 16 bits.
+void Tippe(QWidget* target, const QString& text);
+void Leere(QWidget* lineEditOrCombo);  // select all and delete
+void DrueckeTaste(QWidget* target, Qt::Key key);
+void Klicke(QWidget* button);
+// Picks entry `index` of a combo box from its list, as a mouse would.
+void Waehle(QWidget* combo, int index);
+// Closes a window through its title bar.
+void SchliesseFenster(QWidget* window);
+
+// Runs `action`; once `form` is the active modal window (looked for every
+// `takt` while `action` runs), runs `whileOpen` and then closes `form`
+// through its title bar unless `whileOpen` has. Returns whether `form`
+// became the active modal window.
+bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,
+              std::chrono::milliseconds takt = std::chrono::milliseconds(5));
+
+// A message box: as it was shown, or as the user must see it, with its one
+// button, OK.
+struct Meldung {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 1;  // how many buttons the box offers
+    bool ok = true;   // one of them is OK, which answers it
+};
+
+// While it lives, answers every message box that becomes the active modal
+// window (looked for every `takt`) with OK, or closes a box that has none,
+// and notes each in `boxen`; `beimAntworten` sees each box just before it is
+// answered. A box that was the active modal window when it began is left
+// alone.
+class Boxantworter {
+public:
+    explicit Boxantworter(std::function<void(const Meldung&)> beimAntworten = {},
+                          std::chrono::milliseconds takt = std::chrono::milliseconds(5));
+    Boxantworter(const Boxantworter&) = delete;
+    Boxantworter& operator=(const Boxantworter&) = delete;
+
+    std::vector<Meldung> boxen;
+
+private:
+    QTimer waechter_;
+};
+
+// Runs `action` and answers every message box that opens meanwhile with OK
+// (a Boxantworter), returning them in the order they were shown.
+std::vector<Meldung> AnswerBoxes(const std::function<void()>& action);
+
+// Notes what `lesen` returns at the moment a message box is shown, before it
+// is answered.
+class BeimZeigenEinerBox : public QObject {
+public:
+    explicit BeimZeigenEinerBox(std::function<QString()> lesen);
+    ~BeimZeigenEinerBox() override;
+    QStringList gelesen;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    std::function<QString()> lesen_;
+};
