@@ -83,18 +83,6 @@ QString Hash(const QString& text)
     return QStringLiteral("%1%2").arg(a, 8, 16, QLatin1Char('0')).arg(b, 8, 16, QLatin1Char('0'));
 }
 
-Qt::Key Taste(const QString& name)
-{
-    if (name == QLatin1String("Enter")) return Qt::Key_Return;
-    if (name == QLatin1String("Space")) return Qt::Key_Space;
-    if (name == QLatin1String("Up")) return Qt::Key_Up;
-    if (name == QLatin1String("Down")) return Qt::Key_Down;
-    if (name == QLatin1String("Left")) return Qt::Key_Left;
-    if (name == QLatin1String("Right")) return Qt::Key_Right;
-    if (name == QLatin1String("Tab")) return Qt::Key_Tab;
-    return Qt::Key_unknown;
-}
-
 class Spieler : public QObject {
 public:
     Spieler(const QJsonObject& skript, bool voll) : voll_(voll)
@@ -246,12 +234,6 @@ private:
         return w;
     }
 
-    static QLineEdit* Feld(QWidget* w)
-    {
-        if (auto* box = qobject_cast<QComboBox*>(w)) return box->lineEdit();
-        return qobject_cast<QLineEdit*>(w);
-    }
-
     // Does the action if a user could, and says so in getan_ before a window
     // or box it opens takes over.
     void Tue(const QJsonObject& a)
@@ -279,40 +261,13 @@ private:
         QWidget* w = Ziel(pfad);
         if (w == nullptr) return;
 
-        if (a.contains(QStringLiteral("klicke"))) {
-            getan_ = true;
-            Klicke(w);
-        } else if (a.contains(QStringLiteral("taste"))) {
-            getan_ = true;
-            // The focus as Tab gives it, then the key.
-            w->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(w, Taste(a[QStringLiteral("taste")].toString()));
-        } else if (a.contains(QStringLiteral("waehle"))) {
+        // An entry past the end of the list is there for no user.
+        if (a.contains(QStringLiteral("waehle"))) {
             auto* box = qobject_cast<QComboBox*>(w);
-            const int eintrag = a[QStringLiteral("eintrag")].toInt();
-            if (box == nullptr || eintrag >= box->count()) return;
-            getan_ = true;
-            // The press on its arrow gives the box the focus and opens the list.
-            box->setFocus(Qt::MouseFocusReason);
-            Waehle(box, eintrag);
-        } else if (QLineEdit* feld = Feld(w)) {
-            getan_ = true;
-            // The click into the field, then all of it selected and replaced.
-            QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, feld->rect().center());
-            if (a[QStringLiteral("anhaengen")].toBool()) {
-                QTest::keyClick(w, Qt::Key_End);
-            } else {
-                QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-                if (a.contains(QStringLiteral("tippe"))) QTest::keyClick(w, Qt::Key_Delete);
-            }
-            const QString text = a[QStringLiteral("text")].toString();
-            if (a.contains(QStringLiteral("fuege"))) {
-                QGuiApplication::clipboard()->setText(text);
-                QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-            } else {
-                Tippe(w, text);
-            }
+            if (box == nullptr || a[QStringLiteral("eintrag")].toInt() >= box->count()) return;
         }
+        getan_ = true;
+        Bediene(w, a);
     }
 
     // The focused control as "W/C" ("W/Group/item", "Box/caption").

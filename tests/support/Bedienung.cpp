@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -96,6 +98,60 @@ void SchliesseFenster(QWidget* window)
 {
     window->close();
     QApplication::processEvents();
+}
+
+Qt::Key Taste(const QString& name)
+{
+    static const std::pair<const char*, Qt::Key> tasten[] = {
+        {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Up", Qt::Key_Up},   {"Down", Qt::Key_Down},
+        {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right}, {"Tab", Qt::Key_Tab},
+    };
+    for (const auto& [n, taste] : tasten)
+        if (name == QLatin1String(n)) return taste;
+    Fehlschlag("no key " + name.toStdString());
+    return Qt::Key_unknown;
+}
+
+void Bediene(QWidget* w, const QJsonObject& schritt)
+{
+    if (schritt.contains(QStringLiteral("klicke"))) {
+        Klicke(w);
+    } else if (schritt.contains(QStringLiteral("taste"))) {
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, Taste(schritt[QStringLiteral("taste")].toString()));
+    } else if (schritt.contains(QStringLiteral("waehle"))) {
+        const int eintrag = schritt[QStringLiteral("eintrag")].toInt();
+        if (auto* gruppe = qobject_cast<TRadioGroup*>(w)) {
+            TRadioButton* knopf = gruppe->Button(eintrag);
+            if (knopf == nullptr) return Fehlschlag("no item " + std::to_string(eintrag) + " in the group");
+            return Klicke(knopf);
+        }
+        auto* box = qobject_cast<QComboBox*>(w);
+        if (box == nullptr || eintrag >= box->count())
+            return Fehlschlag("no entry " + std::to_string(eintrag) + " to pick in " + w->objectName().toStdString());
+        // The press on its arrow gives the box the focus and opens the list.
+        box->setFocus(Qt::MouseFocusReason);
+        Waehle(box, eintrag);
+    } else {
+        auto* box = qobject_cast<QComboBox*>(w);
+        QLineEdit* feld = box != nullptr ? box->lineEdit() : qobject_cast<QLineEdit*>(w);
+        if (feld == nullptr) return Fehlschlag("no field to type into: " + w->objectName().toStdString());
+        // The click into the field, then all of it selected and replaced.
+        Klicke(feld);
+        if (schritt[QStringLiteral("anhaengen")].toBool()) {
+            QTest::keyClick(w, Qt::Key_End);
+        } else {
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            if (schritt.contains(QStringLiteral("tippe"))) QTest::keyClick(w, Qt::Key_Delete);
+        }
+        const QString text = schritt[QStringLiteral("text")].toString();
+        if (schritt.contains(QStringLiteral("fuege"))) {
+            QGuiApplication::clipboard()->setText(text.repeated(schritt[QStringLiteral("mal")].toInt(1)));
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Tippe(w, text);
+        }
+    }
 }
 
 bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,

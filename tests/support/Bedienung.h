@@ -7,6 +7,7 @@
 
 #include "Forms.h"
 
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -57,6 +58,18 @@ void Klicke(QWidget* button);
 void Waehle(QWidget* combo, int index);
 // Closes a window through its title bar.
 void SchliesseFenster(QWidget* window);
+
+// The key a step names: Enter, Space, Up, Down, Left, Right or Tab.
+Qt::Key Taste(const QString& name);
+
+// The user's input of one step of a worked case or a differential run on its
+// control `w`: klicke clicks it; tippe clicks into the field, selects all,
+// deletes and types the text ("anhaengen": types at its end instead); fuege
+// clicks into it, selects all and pastes the text ("mal" times over); waehle
+// picks entry "eintrag" of a drop-down box from its list, or clicks that item
+// of a radio group; taste (with "in") gives the control the focus as Tab
+// would, then presses the key. A step `w` cannot take is a Fehlschlag.
+void Bediene(QWidget* w, const QJsonObject& schritt);
 
 // Runs `action`; once `form` is the active modal window (looked for every
 // `takt` while `action` runs), runs `whileOpen` and then closes `form`

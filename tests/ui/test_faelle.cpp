@@ -4,9 +4,7 @@
 #include "support/Abgeschnitten.h"
 #include "support/ProgrammFixture.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,42 +65,13 @@ protected:
 
     void Handle(const QJsonObject& schritt)
     {
-        if (schritt.contains(QStringLiteral("tippe"))) {
-            QWidget* w = Control(schritt[QStringLiteral("tippe")].toString());
-            // Clicked into first, as the page's tests type into a field.
-            auto* box = qobject_cast<QComboBox*>(w);
-            Klicke(box != nullptr ? box->lineEdit() : w);
-            Leere(w);
-            Tippe(w, schritt[QStringLiteral("text")].toString());
-        } else if (schritt.contains(QStringLiteral("fuege"))) {
-            QWidget* w = Control(schritt[QStringLiteral("fuege")].toString());
-            auto* box = qobject_cast<QComboBox*>(w);
-            Klicke(box != nullptr ? box->lineEdit() : w);
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            const int mal = schritt[QStringLiteral("mal")].toInt(1);
-            QGuiApplication::clipboard()->setText(schritt[QStringLiteral("text")].toString().repeated(mal));
-            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-        } else if (schritt.contains(QStringLiteral("oeffnet"))) {
+        if (schritt.contains(QStringLiteral("oeffnet"))) {
             // A click that shows another window modally: it is checked to
             // open, then closed as the next step would close it; its
             // controls keep what they showed.
             TForm* neu = FensterNamens(schritt[QStringLiteral("oeffnet")].toString());
             WhenModal(
-                neu, [&] { Klicke(Control(schritt[QStringLiteral("klicke")].toString())); }, [] {});
-        } else if (schritt.contains(QStringLiteral("klicke"))) {
-            Klicke(Control(schritt[QStringLiteral("klicke")].toString()));
-        } else if (schritt.contains(QStringLiteral("taste"))) {
-            // No control named: the key goes where the focus is.
-            const QString name = schritt[QStringLiteral("taste")].toString();
-            QWidget* fokus = QApplication::focusWidget();
-            DrueckeTaste(!name.isEmpty() ? Control(name) : fokus != nullptr ? fokus : fenster, Qt::Key_Return);
-        } else if (schritt.contains(QStringLiteral("waehle"))) {
-            QWidget* w = Control(schritt[QStringLiteral("waehle")].toString());
-            const int eintrag = schritt[QStringLiteral("eintrag")].toInt();
-            if (auto* gruppe = qobject_cast<TRadioGroup*>(w))
-                Klicke(gruppe->Button(eintrag));
-            else
-                Waehle(w, eintrag);
+                neu, [&] { Bediene(Control(schritt[QStringLiteral("klicke")].toString()), schritt); }, [] {});
         } else if (schritt.contains(QStringLiteral("schliesse"))) {
             // A window named here was opened by a click and is closed already.
             const QJsonValue welches = schritt[QStringLiteral("schliesse")];
@@ -112,6 +81,15 @@ protected:
                 SchliesseFenster(fenster);
         } else if (schritt.contains(QStringLiteral("oeffne"))) {
             fenster->show();
+        } else if (schritt.contains(QStringLiteral("taste")) && !schritt.contains(QStringLiteral("in"))) {
+            // No control named: the key goes where the focus is.
+            QWidget* fokus = QApplication::focusWidget();
+            DrueckeTaste(fokus != nullptr ? fokus : fenster, Taste(schritt[QStringLiteral("taste")].toString()));
+        } else {
+            QString name;
+            for (const char* art : {"klicke", "tippe", "fuege", "waehle", "in"})
+                if (schritt.contains(QLatin1String(art))) name = schritt[QLatin1String(art)].toString();
+            Bediene(Control(name), schritt);
         }
         QApplication::processEvents();
     }

@@ -134,6 +134,11 @@ def menue(seite):
         return {zeile["name"]: zeile["knopf"] for zeile in json.load(f) if zeile["knopf"]}
 
 
+# The keys a step names, as WebDriver sends them.
+TASTEN = {"Enter": Keys.ENTER, "Space": Keys.SPACE, "Up": Keys.UP, "Down": Keys.DOWN, "Left": Keys.LEFT,
+          "Right": Keys.RIGHT, "Tab": Keys.TAB}
+
+
 class Seite:
     """One browser on the page; each window's controls by their layout names,
     and in `menue` the main menu's button for each window."""
@@ -274,8 +279,8 @@ class Seite:
                 self.warte(lambda: self.offen(schritt["oeffnet"]))
         elif "taste" in schritt:
             # No control named: the key goes where the focus is.
-            ziel = self.element(schritt["taste"]) if schritt["taste"] else self.d.switch_to.active_element
-            ziel.send_keys(Keys.ENTER)
+            ziel = self.element(schritt["in"]) if "in" in schritt else self.d.switch_to.active_element
+            ziel.send_keys(TASTEN[schritt["taste"]])
         elif "waehle" in schritt:
             self.waehle(schritt["waehle"], schritt["eintrag"])
         elif "schliesse" in schritt:
