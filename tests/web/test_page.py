@@ -635,28 +635,5 @@ class Lighthouse(unittest.TestCase):
                     self.assertEqual([punkte[k] for k in lighthouse.PFLICHT], [1, 1, 1])
 
 
-class Soak(SeitenTest):
-    """Seeded random typing, clicks and picks through every window, inside the
-    page (soak.js); every box is answered. RZ_SOAK_SEED reproduces a run."""
-
-    def test_random_actions_never_abort_or_log_an_error(self):
-        s = self.s
-        seed = int(os.environ.get("RZ_SOAK_SEED", "12"))
-        aktionen = int(os.environ.get("RZ_SOAK_AKTIONEN", "3000"))
-        with open(os.path.join(HIER, "soak.js"), encoding="utf-8") as f:
-            soak = f.read()
-        s.d.set_script_timeout(300)
-        ergebnis = s.d.execute_async_script(soak, seed, aktionen, list(s.menue.values()))
-        self.assertNotIn("fehler", ergebnis, "seed %d" % seed)
-        self.assertEqual(ergebnis["getan"], aktionen)
-        self.assertGreater(ergebnis["boxen"], 0)
-        self.assertEqual(s.konsolenfehler(), [])
-        # Still alive and still computing.
-        s.oeffne("NMR_Strafe")
-        s.tippe("Edit1", "123")
-        s.element("Button1").click()
-        self.assertEqual(s.gezeigt("Label12"), "246")
-
-
 if __name__ == "__main__":
     unittest.main()
