@@ -1,7 +1,10 @@
 """Size and speed of the page: the file raw and gzipped, navigation to the
 main menu drawn and clickable (median of RZ_LAEUFE runs, a fresh load each),
-the same with the CPU slowed 4x against a static snapshot of the menu, and
-each calculator's click handler timed inside the page.
+the same with the CPU slowed 4x against a static snapshot of the menu; a tap
+on "NMR-Strafe" the moment the menu is drawn until its window is drawn, with
+the CPU slowed 4x, against the same DOM as static HTML with one line of
+script that opens the window; and each calculator's click handler timed
+inside the page.
 
     /usr/bin/python3 tests/web/bench_web.py build-web/ri-razave.html
 """
@@ -68,6 +71,68 @@ def schnappschuss(s, ziel):
         f.write(html)
 
 
+# A tap on the menu's button the moment the menu is drawn (the page's mark,
+# or for the static page a frame after its script ran), and the mark
+# "rz-fenster" once the window it opens is drawn.
+TIPPE = """(function () {
+  function gezeichnet(f) { requestAnimationFrame(function () { setTimeout(f, 0); }); }
+  function tippe() {
+    document.getElementById('Hauptprogramm-%(knopf)s').click();
+    (function warte() {
+      var d = document.getElementById('%(fenster)s');
+      if (d && d.open) gezeichnet(function () { performance.mark('rz-fenster'); });
+      else requestAnimationFrame(warte);
+    })();
+  }
+  if (%(statisch)s) { gezeichnet(tippe); return; }
+  new PerformanceObserver(function (liste, beobachter) {
+    if (liste.getEntriesByName('rz-hauptmenue').length) { beobachter.disconnect(); tippe(); }
+  }).observe({entryTypes: ['mark']});
+})();"""
+
+
+def tippvarianten(s, ordner, fenster="NMR_Strafe"):
+    """The page with the tap at its head, and the static page: the DOM with
+    the menu drawn and the window built but closed, no script of the page's,
+    one line that opens the window on the button's click, and the tap."""
+    knopf = s.menue[fenster]
+    s.lade()
+    s.oeffne(fenster)
+    s.schliesse(fenster)
+    werte = {"knopf": knopf, "fenster": fenster}
+    statisch = s.d.execute_script(
+        "var d = document.documentElement.cloneNode(true);"
+        "d.querySelectorAll('script').forEach(function (e) { e.remove(); });"
+        "return '<!doctype html>' + d.outerHTML;")
+    oeffnet = ("<script>document.getElementById('Hauptprogramm-%s').onclick = function () {"
+               " document.getElementById('%s').showModal(); };\n%s</script>"
+               % (knopf, fenster, TIPPE % dict(werte, statisch="true")))
+    statisch = statisch.replace("</body>", oeffnet + "</body>", 1)
+    with open(s.url[len("file://"):], encoding="utf-8") as f:
+        seite = f.read().replace("<head>", "<head>\n<script>%s</script>" % (TIPPE % dict(werte, statisch="false")), 1)
+    pfade = os.path.join(ordner, "tippe-seite.html"), os.path.join(ordner, "tippe-statisch.html")
+    for pfad, text in zip(pfade, (seite, statisch)):
+        with open(pfad, "w", encoding="utf-8") as f:
+            f.write(text)
+    return ["file://" + p for p in pfade]
+
+
+def tippen(s, seite, statisch, laeufe):
+    """Navigation to the window open after the tap, page and static page in
+    turns, the CPU slowed 4x: the two medians."""
+    zeiten = {seite: [], statisch: []}
+    s.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+    try:
+        for _ in range(laeufe):
+            for url in (seite, statisch):
+                s.d.get(url)
+                zeiten[url].append(s.warte(lambda: s.d.execute_script(
+                    "var m = performance.getEntriesByName('rz-fenster'); return m.length && m[0].startTime;"), 20))
+    finally:
+        s.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+    return statistics.median(zeiten[seite]), statistics.median(zeiten[statisch])
+
+
 def langsam(s, url, seite, laeufe):
     """Load times of the page and of the snapshot, in turns, the CPU slowed 4x;
     and of the page until its program runs."""
@@ -112,6 +177,10 @@ def main(pfad):
         print("main menu with the CPU slowed 4x: median %.1f ms, a static snapshot of it %.1f ms: ratio %.2f"
               % (seite, snap, seite / snap))
         print("  the program running, a click done, with the CPU slowed 4x: median %.1f ms" % bereit)
+        with tempfile.TemporaryDirectory(prefix="rz-tippe-") as ordner:
+            seite, snap = tippen(s, *tippvarianten(s, ordner), int(os.environ.get("RZ_LANGSAM_LAEUFE", "7")))
+        print("a tap on NMR-Strafe as the menu is drawn, to its window drawn, with the CPU slowed 4x: "
+              "median %.1f ms, static HTML opening it %.1f ms: ratio %.2f" % (seite, snap, seite / snap))
         s.lade()
         for name, felder, knopf in HANDLER:
             fenster = name.split(".")[0]

@@ -56,10 +56,27 @@
       return;
     }
     var programm = document.getElementById('rz-programm'), s = document.createElement('script');
-    s.textContent = programm.textContent;
+    var text = programm.textContent, modul = text.indexOf('data:application/gzip;base64,');
+    // The module compiles while the program's script is read and run.
+    api.modul = kompiliere(text.slice(modul, text.indexOf('"', modul)));
+    s.textContent = text;
     programm.remove();
     document.body.appendChild(s);
   }
+  // The module is embedded gzipped (packe.py): the browser unpacks it
+  // natively and, where it can, compiles it as it is unpacked, off the
+  // page's thread; where it cannot unpack, entpacke.js does.
+  function kompiliere(daten) {
+    var text = atob(daten.slice(daten.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    var strom = typeof DecompressionStream === 'function' &&
+      new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    if (strom && typeof WebAssembly.compileStreaming === 'function')
+      return WebAssembly.compileStreaming(new Response(strom, { headers: { 'Content-Type': 'application/wasm' } }));
+    return (strom ? new Response(strom).arrayBuffer() : Promise.resolve(bytes).then(rzEntpacke))
+      .then(function (m) { return WebAssembly.compile(m); });
+  }
+
   // The program has shown the main menu: it runs.
   function bereit() {
     if (geladen) return;
@@ -89,19 +106,14 @@
   return api;
 })();
 
-// The module is embedded gzipped (packe.py): the browser unpacks it
-// natively, or where it cannot, entpacke.js does; then the runtime goes on as
-// with a plain module. A module that does not start leaves word of it in
-// place of the menu, not a menu that does nothing.
+// The runtime instantiates the module that the page began to compile before
+// the runtime's script ran (RZ.modul). A module that does not start leaves
+// word of it in place of the menu, not a menu that does nothing.
 var Module = {
   instantiateWasm: function (imports, fertig) {
-    var text = atob(wasmBinaryFile.slice(wasmBinaryFile.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    var modul = typeof DecompressionStream === 'function'
-      ? new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer()
-      : Promise.resolve(bytes).then(rzEntpacke);
-    modul.then(function (m) { return WebAssembly.instantiate(m, imports); })
-      .then(function (ergebnis) { fertig(ergebnis.instance, ergebnis.module); })
+    var modul;
+    RZ.modul.then(function (m) { modul = m; return WebAssembly.instantiate(m, imports); })
+      .then(function (instanz) { fertig(instanz, modul); })
       .catch(function (fehler) {
         RZ.gescheitert('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.');
       });
