@@ -183,7 +183,7 @@ QStringList MoeglicheZitate(QWidget* form)
     QStringList texte = {QString()};
     if (form == nullptr) return texte;
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) texte << edit->text();
-    for (TComboBox* box : form->findChildren<TComboBox*>()) texte << box->currentText() << box->SelectedText();
+    for (TComboBox* box : form->findChildren<TComboBox*>()) texte << box->currentText() << box->GewaehlterEintrag();
     return texte;
 }
 

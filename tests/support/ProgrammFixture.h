@@ -5,7 +5,7 @@
 
 #include "Forms.h"
 #include "app/Start.h"
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 #include "support/ModalHelper.h"
 
 #include <QApplication>

@@ -124,7 +124,7 @@ TEST_F(Hauptmenue, a_window_is_centred_at_first_and_reappears_where_it_was_moved
     WhileModal(info->Form(), [&] { danach = info->Form()->pos(); });
     EXPECT_EQ(danach, erst + QPoint(37, 21));
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->Form()->DesignSize().width()) / 2));
+    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->Form()->Entwurfsgroesse().width()) / 2));
 }
 
 TEST_F(Hauptmenue, the_menu_has_its_layout_fonts_tab_order_and_no_maximise_button)

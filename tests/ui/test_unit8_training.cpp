@@ -229,9 +229,9 @@ TEST_F(TrainingFenster, selections_results_and_state_stay_across_closing_and_reo
 
     QString gezeigt;
     WhileModal(Training->Form(), [&] {
-        EXPECT_EQ(trainer->SelectedText(), "99");
-        EXPECT_EQ(alter->SelectedText(), "18");
-        EXPECT_EQ(skill->SelectedText(), "55");
+        EXPECT_EQ(trainer->GewaehlterEintrag(), "99");
+        EXPECT_EQ(alter->GewaehlterEintrag(), "18");
+        EXPECT_EQ(skill->GewaehlterEintrag(), "55");
         EXPECT_EQ(Angehakt(), 2);
         gezeigt = chance->text();
     });

@@ -257,7 +257,7 @@ TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
     QString gezeigt;
     QString wieder;
     WhileModal(Spezialpruefung->Form(), [&] {
-        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->SelectedText();
+        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->GewaehlterEintrag();
         fertigkeiten = Fertigkeiten();
         gezeigt = satz->text();
         Klicke(fertig);
