@@ -48,7 +48,7 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
         const auto klick = [&] { FuehreAus(handler); };
         // A benchmark must not wait for a box in its loop: one click first,
         // any box it shows answered at once.
-        if (!AnswerBoxes(klick).empty()) {
+        if (!BeantworteBoxen(klick).empty()) {
             state.SkipWithError("the click shows a message box");
             return;
         }

@@ -3,7 +3,7 @@
 // window, 834 px tall as designed, does not fit; a window its user makes
 // smaller is the same case on any screen.
 #include "support/Abgeschnitten.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "Forms.h"
-#include "support/ModalHelper.h"
+#include "support/Erwartungen.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -471,7 +471,7 @@ TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their
                 return w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none");
         return QString();
     });
-    AnswerBoxes([] { Application->MessageBox("Text", "Titel", MB_OK); });
+    BeantworteBoxen([] { Application->MessageBox("Text", "Titel", MB_OK); });
     EXPECT_EQ(eigner.gelesen, QStringList{"Haupt"});
 }
 

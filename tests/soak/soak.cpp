@@ -12,7 +12,7 @@
 // showed when the window was closed (match practice: its entry mode).
 
 #include "support/Fensterliste.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "core/Training.h"
 

@@ -1,6 +1,6 @@
 // The program's windows as first shown, and its pictures.
 #include "support/Fensterliste.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QImageReader>
 #include <QResource>

@@ -6,7 +6,7 @@
 #include "Forms.h"
 #include "app/Start.h"
 #include "platform/Umwandlungen.h"
-#include "support/ModalHelper.h"
+#include "support/Erwartungen.h"
 
 #include <QApplication>
 
