@@ -44,7 +44,7 @@
       if (!fenster) throw new Error('no window opened');
       var schritte = 5 + zufall(36);
       for (var s = 0; s < schritte && getan < aktionen; s++) {
-        var alle = Array.from(fenster.querySelectorAll('.rz-client input, .rz-client button')).filter(function (e) {
+        var alle = Array.from(fenster.querySelectorAll('.rz-klient input, .rz-klient button')).filter(function (e) {
           return !e.disabled && !e.readOnly && e.offsetParent !== null;
         });
         if (!alle.length) break;
