@@ -45,10 +45,10 @@ void Registriere(const std::string& name, TForm* form, const std::function<void(
         form->show();
         QApplication::processEvents();
         vorbereiten();
-        const auto klick = [&] { Dispatch(handler); };
+        const auto klick = [&] { FuehreAus(handler); };
         // A benchmark must not wait for a box in its loop: one click first,
         // any box it shows answered at once.
-        if (!AnswerBoxes(klick).empty()) {
+        if (!BeantworteBoxen(klick).empty()) {
             state.SkipWithError("the click shows a message box");
             return;
         }
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
-    TQtApplication qt(argc, argv);
+    TQtAnwendung qt(argc, argv);
     TApplication anwendung;
     BereiteProgrammVor();
     RegistriereAlle();

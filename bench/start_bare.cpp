@@ -1,11 +1,11 @@
 // The floor Qt itself sets: a bare Qt Widgets program, built like ours, that
-// creates ten top-level dialogs and shows the first. Each argument describes
-// one window: a number gives that many plain labels with a short text (the
+// creates a top-level dialog for each argument, one for each of our windows,
+// and shows the first. Each argument describes one window: a number gives that many plain labels with a short text (the
 // labels-only reference); "label=12,edit=1,combo=3,entries=119,radio=4,
 // group=2,button=1,check=0" gives plain Qt controls of those kinds (the
 // controls reference): editable combo boxes sharing the entries between them,
 // radio buttons placed in the group boxes if there are any.
-//   start_bare <window 1> ... <window 10>
+//   start_bare <window 1> ... <window N>
 
 #include "Erstbild.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 // Reference conversions for the fuzzers, written from the rules alone and on
-// purpose differently from platform/Conversions.cpp: integers by a grammar
+// purpose differently from platform/Umwandlungen.cpp: integers by a grammar
 // check and a range test on digit strings of any length, floats by an exact
 // decimal expansion made by long division of decimal digit strings, rounded
 // by adding half a unit, and written as a whole count of the last place
 // shown with the separator set into it, the exponent as printf writes it.
 
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 #include <cstdint>
 #include <optional>

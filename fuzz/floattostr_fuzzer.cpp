@@ -10,7 +10,7 @@
 
 #include "Referenz.h"
 
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 #include <algorithm>
 #include <bit>

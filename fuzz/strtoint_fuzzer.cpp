@@ -3,8 +3,8 @@
 
 #include "Referenz.h"
 
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/Ausnahmen.h"
+#include "platform/Umwandlungen.h"
 
 #include <algorithm>
 #include <cstdint>

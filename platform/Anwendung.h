@@ -4,7 +4,7 @@
 // Texts are UTF-8 std::string. What the object does is the same on the
 // desktop and in the page; how it shows a window or a box is the back end's.
 
-#include "platform/Exceptions.h"
+#include "platform/Ausnahmen.h"
 
 #include <functional>
 #include <memory>
@@ -31,16 +31,16 @@ void ZeigeErgebnisse(const std::vector<Element*>& geaendert);
 // there is nothing to make.
 class Sitzung {
 public:
-    // `desktopName` ties the windows to the program's desktop entry.
-    Sitzung(int& argc, char** argv, const char* desktopName);
+    // `desktopEintrag` ties the windows to the program's desktop entry.
+    Sitzung(int& argc, char** argv, const char* desktopEintrag);
     ~Sitzung();
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;
     bool Bereit() const { return bereit_; }
 
 private:
-    struct Toolkit;
-    std::unique_ptr<Toolkit> toolkit_;
+    struct Unterbau;
+    std::unique_ptr<Unterbau> unterbau_;
     bool bereit_ = true;
 };
 
@@ -68,7 +68,7 @@ public:
     void CreateForm(Form*& reference)
     {
         reference = new Form(this);
-        Register(reference);
+        Registriere(reference);
     }
 
     rz::Fenster* MainForm() const { return mainForm_; }
@@ -85,7 +85,7 @@ public:
     void ShowException(const Exception& exception);
 
 private:
-    void Register(rz::Fenster* form);
+    void Registriere(rz::Fenster* form);
     // The back end's box: with the error icon or none.
     void ZeigeBox(const std::string& text, const std::string& caption, bool fehler);
 
@@ -100,4 +100,4 @@ extern TApplication* Application;
 // Application->ShowException and goes no further (the event loop goes on).
 // A handler that ran through has the first result it changed brought into
 // view (rz::ZeigeErgebnisse), after any box it showed was answered.
-void Dispatch(const std::function<void()>& handler) noexcept;
+void FuehreAus(const std::function<void()>& handler) noexcept;

@@ -9,8 +9,8 @@
 // uses only this header and compiles unchanged for both.
 
 #include "platform/Anwendung.h"
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/Ausnahmen.h"
+#include "platform/Umwandlungen.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +48,7 @@ public:
     void SetFocus();
     // Puts the focus into the control with its whole text selected, so that
     // typing replaces it.
-    void SetFocusMitAuswahl() const;
+    void FokussiereMitAuswahl() const;
     // The caption of the label that names this control, "" when none does.
     std::string Frage() const;
 
@@ -140,7 +140,7 @@ public:
     void SetItemIndex(int index);
     // The selected entry's text, "" when none is selected; typed text that
     // selects no entry is not read this way.
-    std::string SelectedText() const;
+    std::string GewaehlterEintrag() const;
     std::string Text() const;
     // Replaces the list: no entry selected, empty text, no OnChange.
     void SetItems(const std::vector<std::string>& items);
@@ -174,10 +174,10 @@ class Tabelle : public Steuerelement {
 public:
     Tabelle(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::Tabelle) {}
     std::string Zelle(int zeile, int spalte) const;
-    void SetZelle(int zeile, int spalte, const std::string& text);
+    void SetzeZelle(int zeile, int spalte, const std::string& text);
     // A cell set off by its look (bold on a light ground), for a choice the
     // table recommends; its words must say so too, never the look alone.
-    void SetHervorgehoben(int zeile, int spalte, bool hervorgehoben);
+    void SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben);
     bool Hervorgehoben(int zeile, int spalte) const;
 };
 

@@ -19,7 +19,7 @@ TApplication::~TApplication()
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::Register(rz::Fenster* form)
+void TApplication::Registriere(rz::Fenster* form)
 {
     if (mainForm_ == nullptr) mainForm_ = form;
     forms_.push_back(form);
@@ -54,7 +54,7 @@ void rz::TextGeaendert(Element* element)
     if (!Geaendert().empty()) Geaendert().back().push_back(element);
 }
 
-void Dispatch(const std::function<void()>& handler) noexcept
+void FuehreAus(const std::function<void()>& handler) noexcept
 {
     // Nothing more can be shown when the box itself fails; the event loop
     // must go on regardless.
@@ -127,7 +127,7 @@ Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art) : elem
 
 void EFeldfehler::NachDerMeldung() const
 {
-    feld_->SetFocusMitAuswahl();
+    feld_->FokussiereMitAuswahl();
 }
 
 ComboBox::ComboBox(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::ComboBox)
@@ -168,7 +168,7 @@ bool AuswahlGueltig(std::initializer_list<const ComboBox*> boxen)
         const std::string text =
             "Bitte wähle bei „" + std::string(OhneDoppelpunkt(box->Frage())) + "“ einen Wert aus der Liste.";
         Application->MessageBox(text, "Eingabefehler", MB_OK);
-        box->SetFocusMitAuswahl();
+        box->FokussiereMitAuswahl();
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 // Usage: screenshots <folder>
 #include "Forms.h"
 #include "app/Start.h"
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 #include "support/Bedienung.h"
 #include "ui/Unit10.h"
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         !bildschirm.flush())
         return 1;
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + bildschirm.fileName().toStdString()).c_str(), 1);
-    TQtApplication qt(argc, argv);
+    TQtAnwendung qt(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     QDir().mkpath(ziel.path());
 

@@ -1,6 +1,6 @@
 #include "ui/Praemientexte.h"
 
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 Praemientexte AlsPraemientexte(const WerbevertragErgebnis& e)
 {

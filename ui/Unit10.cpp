@@ -95,12 +95,12 @@ void TWerbevertrag::CoBTabellenplatzChange()
 {
     // Typed text that equals no entry selects none and is not read; a box
     // that had a position is refused when the evaluation runs.
-    const std::string text = CoBTabellenplatz.SelectedText();
+    const std::string text = CoBTabellenplatz.GewaehlterEintrag();
     if (!text.empty()) Zustand.tabellenplatz = StrToInt(text);
 }
 
 void TWerbevertrag::CoBErfolgChange()
 {
-    if (const std::optional<Saisonerfolg> erfolg = SaisonerfolgNachName(CoBErfolg.SelectedText()))
+    if (const std::optional<Saisonerfolg> erfolg = SaisonerfolgNachName(CoBErfolg.GewaehlterEintrag()))
         Zustand.saisonerfolg = *erfolg;
 }

@@ -29,7 +29,7 @@ std::string Vertraege(const std::vector<int>& nummern)
 // Whole euros, grouped; the unit stays on the number's line.
 std::string Euro(std::int64_t betrag)
 {
-    return IntToStrGruppiert(betrag) + "\u00a0€";
+    return MitTausenderpunkten(betrag) + "\u00a0€";
 }
 
 // The answer in words: the best choice, its season total and its lead.
@@ -55,17 +55,17 @@ void TVertragsvergleich::Zeige(const WerbevertragEingabe& eingabe)
         const auto i = static_cast<std::size_t>(spalte);
         const Praemientexte texte = AlsPraemientexte(vergleich.ergebnisse[i]);
         for (int zeile = 0; zeile < Empfehlungszeile; ++zeile)
-            TabVergleich.SetZelle(zeile, spalte, texte[static_cast<std::size_t>(zeile)]);
+            TabVergleich.SetzeZelle(zeile, spalte, texte[static_cast<std::size_t>(zeile)]);
         const bool beste = vergleich.beste[i];
         const char* empfehlung = beste ? "beste Wahl" : "";
-        TabVergleich.SetZelle(Empfehlungszeile, spalte, empfehlung);
-        TabVergleich.SetHervorgehoben(Gesamtzeile, spalte, beste);
-        TabVergleich.SetHervorgehoben(Empfehlungszeile, spalte, beste);
+        TabVergleich.SetzeZelle(Empfehlungszeile, spalte, empfehlung);
+        TabVergleich.SetzeHervorgehoben(Gesamtzeile, spalte, beste);
+        TabVergleich.SetzeHervorgehoben(Empfehlungszeile, spalte, beste);
         // The overview: one row a contract, its total and recommendation.
-        TabUebersicht.SetZelle(spalte, 0, texte[static_cast<std::size_t>(Gesamtzeile)]);
-        TabUebersicht.SetZelle(spalte, 1, empfehlung);
-        TabUebersicht.SetHervorgehoben(spalte, 0, beste);
-        TabUebersicht.SetHervorgehoben(spalte, 1, beste);
+        TabUebersicht.SetzeZelle(spalte, 0, texte[static_cast<std::size_t>(Gesamtzeile)]);
+        TabUebersicht.SetzeZelle(spalte, 1, empfehlung);
+        TabUebersicht.SetzeHervorgehoben(spalte, 0, beste);
+        TabUebersicht.SetzeHervorgehoben(spalte, 1, beste);
     }
     ShowModal();
 }

@@ -35,7 +35,7 @@ std::vector<std::int32_t> Werte(std::int32_t von, std::int32_t bis)
 // chosen keeps the value `feld` starts with.
 void UebernimmAuswahl(const rz::ComboBox& box, std::span<const std::int32_t> werte, std::int32_t& feld)
 {
-    const std::string text = box.SelectedText();
+    const std::string text = box.GewaehlterEintrag();
     for (const std::int32_t wert : werte) {
         if (text == IntToStr(wert)) {
             feld = wert;

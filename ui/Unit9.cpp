@@ -15,7 +15,7 @@ namespace {
 // value alone (the calculation then refuses a box that had been chosen).
 void UebernimmWert(const rz::ComboBox& box, std::int32_t& wert)
 {
-    if (const std::optional<std::int32_t> zahl = WertAusEintrag(box.SelectedText())) wert = *zahl;
+    if (const std::optional<std::int32_t> zahl = WertAusEintrag(box.GewaehlterEintrag())) wert = *zahl;
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ TSpezialpruefung::TSpezialpruefung(TApplication* owner) : rz::Fenster(owner, For
 
 void TSpezialpruefung::ComboBox1Change()
 {
-    const std::optional<std::int32_t> k = FaehigkeitNachName(ComboBox1.SelectedText());
+    const std::optional<std::int32_t> k = FaehigkeitNachName(ComboBox1.GewaehlterEintrag());
     if (!k) return;
     Zustand.faehigkeit = *k;
     const SpezialFaehigkeit& faehigkeit = SpezialpruefungTabelleFaehigkeiten[*k];

@@ -53,7 +53,7 @@ const char* Klasse(rz::Art art)
     return "";
 }
 
-std::vector<std::function<void()>>& Handler()
+std::vector<std::function<void()>>& Behandler()
 {
     static std::vector<std::function<void()>> handler;
     return handler;
@@ -71,7 +71,7 @@ std::string Uebernimm(char* text)
 // Called by the page's script for a control's event and for a window's close.
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_ereignis(int nummer)
 {
-    if (nummer >= 0 && static_cast<std::size_t>(nummer) < Handler().size()) Dispatch(Handler()[nummer]);
+    if (nummer >= 0 && static_cast<std::size_t>(nummer) < Behandler().size()) FuehreAus(Behandler()[nummer]);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_schliessen(int fenster)
@@ -111,9 +111,9 @@ rz::Element* TForm::Griff(int nummer)
 namespace rz {
 
 // Nothing to make: the page is the toolkit.
-struct Sitzung::Toolkit {};
+struct Sitzung::Unterbau {};
 
-Sitzung::Sitzung(int& /*argc*/, char** /*argv*/, const char* /*desktopName*/)
+Sitzung::Sitzung(int& /*argc*/, char** /*argv*/, const char* /*desktopEintrag*/)
 {
 }
 
@@ -149,7 +149,7 @@ int Fenster::ShowModal()
 void Fenster::Close()
 {
     rz_js_verberge(form_->Nummer());
-    Dispatch([this] { FormClose(); });
+    FuehreAus([this] { FormClose(); });
 }
 
 Element* Fenster::Suche(const char* name, Art art)
@@ -179,7 +179,7 @@ void Steuerelement::SetFocus()
 {
     rz_js_setze_wert(element_->nummer, was::fokus, 1);
 }
-void Steuerelement::SetFocusMitAuswahl() const
+void Steuerelement::FokussiereMitAuswahl() const
 {
     rz_js_setze_wert(element_->nummer, was::fokusMitAuswahl, 1);
 }
@@ -190,8 +190,8 @@ std::string Steuerelement::Frage() const
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
-    Handler().push_back(std::move(handler));
-    rz_js_ereignis(element_->nummer, static_cast<int>(Handler().size() - 1));
+    Behandler().push_back(std::move(handler));
+    rz_js_ereignis(element_->nummer, static_cast<int>(Behandler().size() - 1));
 }
 
 std::string Label::Caption() const
@@ -262,7 +262,7 @@ std::string ComboBox::Text() const
     return Uebernimm(rz_js_text(Ziel()->nummer));
 }
 
-std::string ComboBox::SelectedText() const
+std::string ComboBox::GewaehlterEintrag() const
 {
     // The entry at ItemIndex, read back from the list the box shows.
     const int index = ItemIndex();
@@ -281,7 +281,7 @@ std::string Tabelle::Zelle(int zeile, int spalte) const
 {
     return Uebernimm(rz_js_zelle(Ziel()->nummer, zeile, spalte));
 }
-void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
+void Tabelle::SetzeZelle(int zeile, int spalte, const std::string& text)
 {
     if (rz_js_setze_zelle(Ziel()->nummer, zeile, spalte, text.c_str()) != 0) TextGeaendert(Ziel());
 }
@@ -289,7 +289,7 @@ bool Tabelle::Hervorgehoben(int zeile, int spalte) const
 {
     return rz_js_hervorgehoben(Ziel()->nummer, zeile, spalte) != 0;
 }
-void Tabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+void Tabelle::SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben)
 {
     rz_js_hebe_hervor(Ziel()->nummer, zeile, spalte, hervorgehoben);
 }

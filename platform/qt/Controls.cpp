@@ -41,10 +41,10 @@ bool TLabel::AutoSize() const
 void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
-    FitText();
+    PasseAnText();
 }
 
-void TLabel::FitText()
+void TLabel::PasseAnText()
 {
     if (!AutoSize()) return;
     if (wordWrap()) {
@@ -406,12 +406,12 @@ void TRadioGroup::SetItems(const QStringList& items)
         knopf->setObjectName(objectName() + QStringLiteral("_Item%1").arg(i));
         knopf->setText(items_[i]);
         knopf->SetChecked(i == itemIndex_);
-        connect(knopf, &QAbstractButton::clicked, this, [this, i] { UserClicked(i); });
+        connect(knopf, &QAbstractButton::clicked, this, [this, i] { NutzerWaehlt(i); });
         buttons_.append(knopf);
         knopf->show();
     }
     if (itemIndex_ >= items_.size()) itemIndex_ = -1;
-    Arrange();
+    OrdneAn();
 }
 
 void TRadioGroup::SetItemIndex(int index)
@@ -424,7 +424,7 @@ void TRadioGroup::SetItemIndex(int index)
 void TRadioGroup::SetColumns(int columns)
 {
     columns_ = std::max(columns, 1);
-    Arrange();
+    OrdneAn();
 }
 
 TRadioButton* TRadioGroup::Button(int index) const
@@ -435,7 +435,7 @@ TRadioButton* TRadioGroup::Button(int index) const
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
-    Arrange();
+    OrdneAn();
 }
 
 void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
@@ -443,7 +443,7 @@ void TRadioGroup::paintEvent(QPaintEvent* /*event*/)
     ZeichneGruppenrahmen(this);
 }
 
-void TRadioGroup::UserClicked(int index)
+void TRadioGroup::NutzerWaehlt(int index)
 {
     if (index == itemIndex_) return;
     itemIndex_ = index;
@@ -452,7 +452,7 @@ void TRadioGroup::UserClicked(int index)
 
 // Items fill the columns top to bottom, each column an equal share of the
 // width and each row an equal share of the height below the caption.
-void TRadioGroup::Arrange()
+void TRadioGroup::OrdneAn()
 {
     if (buttons_.isEmpty()) return;
     const int proSpalte = (static_cast<int>(buttons_.size()) + columns_ - 1) / columns_;
@@ -485,7 +485,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     // when the focus leaves; only an exact match of typed text selects here.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextEdited);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::TextBearbeitet);
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] {
         // The picked text is selected, so typing replaces it, and a long
         // entry shows its beginning.
@@ -500,7 +500,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent)
     setEditText(QString());
 }
 
-void TComboBox::TextEdited(const QString& text)
+void TComboBox::TextBearbeitet(const QString& text)
 {
     const int gleich = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (gleich != currentIndex()) {
@@ -523,7 +523,7 @@ void TComboBox::SetItemIndex(int index)
     if (currentIndex() < 0) setEditText(QString());
 }
 
-QString TComboBox::SelectedText() const
+QString TComboBox::GewaehlterEintrag() const
 {
     return currentIndex() >= 0 ? itemText(currentIndex()) : QString();
 }
@@ -542,7 +542,7 @@ void TComboBox::Clear()
     SetItems({});
 }
 
-void TComboBox::SetUngueltig(bool ungueltig)
+void TComboBox::SetzeUngueltig(bool ungueltig)
 {
     if (ungueltig == ungueltig_) return;
     ungueltig_ = ungueltig;
@@ -598,12 +598,12 @@ QString TTabelle::Zelle(int zeile, int spalte) const
     return eintrag != nullptr ? eintrag->text() : QString();
 }
 
-void TTabelle::SetZelle(int zeile, int spalte, const QString& text)
+void TTabelle::SetzeZelle(int zeile, int spalte, const QString& text)
 {
     if (QTableWidgetItem* eintrag = Eintrag(zeile, spalte)) eintrag->setText(text);
 }
 
-void TTabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+void TTabelle::SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben)
 {
     QTableWidgetItem* eintrag = Eintrag(zeile, spalte);
     if (eintrag == nullptr) return;

@@ -32,7 +32,7 @@ public:
     void SetCaption(const std::string& caption) { SetCaption(Qs(caption)); }
     void SetCaption(const char* caption) { SetCaption(QString::fromUtf8(caption)); }
     bool AutoSize() const;
-    void FitText();
+    void PasseAnText();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,8 +140,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Arrange();
-    void UserClicked(int index);
+    void OrdneAn();
+    void NutzerWaehlt(int index);
 
     QStringList items_;
     QList<TRadioButton*> buttons_;
@@ -160,7 +160,7 @@ public:
     void SetItemIndex(int index);
     // The text of the selected entry, "" when none is selected (typed text is
     // not read this way).
-    QString SelectedText() const;
+    QString GewaehlterEintrag() const;
     QString Text() const { return currentText(); }
     // Replaces the list; no entry selected, empty text, no Change().
     void SetItems(const QStringList& items);
@@ -169,7 +169,7 @@ public:
     // A box that holds no valid choice is marked, for the eye and for a
     // screen reader ("invalid entry").
     bool Ungueltig() const { return ungueltig_; }
-    void SetUngueltig(bool ungueltig);
+    void SetzeUngueltig(bool ungueltig);
 
 signals:
     void Change();
@@ -178,7 +178,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void TextEdited(const QString& text);
+    void TextBearbeitet(const QString& text);
 
     bool ungueltig_ = false;
 };
@@ -191,8 +191,8 @@ class TTabelle : public QTableWidget {
 public:
     explicit TTabelle(QWidget* parent = nullptr);
     QString Zelle(int zeile, int spalte) const;
-    void SetZelle(int zeile, int spalte, const QString& text);
-    void SetHervorgehoben(int zeile, int spalte, bool hervorgehoben);
+    void SetzeZelle(int zeile, int spalte, const QString& text);
+    void SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben);
     bool Hervorgehoben(int zeile, int spalte) const;
 
 private:

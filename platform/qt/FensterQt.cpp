@@ -17,7 +17,7 @@ namespace rz {
 namespace {
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-bool IsSet(const char* name)
+bool IstGesetzt(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
@@ -27,10 +27,10 @@ bool IsSet(const char* name)
 // Without a screen, Qt aborts with a hint to reinstall the program. On X11 and
 // Wayland systems a missing DISPLAY and WAYLAND_DISPLAY is the usual cause,
 // unless a platform plugin was named explicitly.
-bool ScreenMissing(int argc, char** argv)
+bool BildschirmFehlt(int argc, char** argv)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM")) return false;
+    if (IstGesetzt("DISPLAY") || IstGesetzt("WAYLAND_DISPLAY") || IstGesetzt("QT_QPA_PLATFORM")) return false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return false;
     }
@@ -90,14 +90,14 @@ Control* Als(const Steuerelement& s)
 
 }  // namespace
 
-struct Sitzung::Toolkit {
-    Toolkit(int& argc, char** argv) : qt(argc, argv) {}
-    TQtApplication qt;
+struct Sitzung::Unterbau {
+    Unterbau(int& argc, char** argv) : qt(argc, argv) {}
+    TQtAnwendung qt;
 };
 
-Sitzung::Sitzung(int& argc, char** argv, const char* desktopName)
+Sitzung::Sitzung(int& argc, char** argv, const char* desktopEintrag)
 {
-    if (ScreenMissing(argc, argv)) {
+    if (BildschirmFehlt(argc, argv)) {
         std::fputs("ri-razave: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt), "
                    "bitte in einer grafischen Sitzung starten. / No screen found (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set), please start it in a graphical session.\n",
@@ -105,9 +105,9 @@ Sitzung::Sitzung(int& argc, char** argv, const char* desktopName)
         bereit_ = false;
         return;
     }
-    toolkit_ = std::make_unique<Toolkit>(argc, argv);
+    unterbau_ = std::make_unique<Unterbau>(argc, argv);
     // Ties the windows to the desktop entry (menu icon, task bar grouping).
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEintrag));
 }
 
 Sitzung::~Sitzung() = default;
@@ -178,7 +178,7 @@ void Steuerelement::SetFocus()
 {
     element_->widget->setFocus();
 }
-void Steuerelement::SetFocusMitAuswahl() const
+void Steuerelement::FokussiereMitAuswahl() const
 {
     QWidget* w = element_->widget;
     w->setFocus();
@@ -200,7 +200,7 @@ std::string Steuerelement::Frage() const
 
 void Steuerelement::BeiEreignis(std::function<void()> handler)
 {
-    auto lauf = [handler = std::move(handler)] { Dispatch(handler); };
+    auto lauf = [handler = std::move(handler)] { FuehreAus(handler); };
     if (auto* gruppe = qobject_cast<TRadioGroup*>(element_->widget))
         QObject::connect(gruppe, &TRadioGroup::Click, gruppe, lauf);
     else if (auto* box = qobject_cast<TComboBox*>(element_->widget))
@@ -279,11 +279,11 @@ void ComboBox::SetzeIndex(int index)
 }
 void ComboBox::ZeigeUngueltig(bool ungueltig)
 {
-    Als<TComboBox>(*this)->SetUngueltig(ungueltig);
+    Als<TComboBox>(*this)->SetzeUngueltig(ungueltig);
 }
-std::string ComboBox::SelectedText() const
+std::string ComboBox::GewaehlterEintrag() const
 {
-    return Ss(Als<TComboBox>(*this)->SelectedText());
+    return Ss(Als<TComboBox>(*this)->GewaehlterEintrag());
 }
 std::string ComboBox::Text() const
 {
@@ -301,16 +301,16 @@ std::string Tabelle::Zelle(int zeile, int spalte) const
 {
     return Ss(Als<TTabelle>(*this)->Zelle(zeile, spalte));
 }
-void Tabelle::SetZelle(int zeile, int spalte, const std::string& text)
+void Tabelle::SetzeZelle(int zeile, int spalte, const std::string& text)
 {
     auto* tabelle = Als<TTabelle>(*this);
     const QString neu = Qs(text);
     if (tabelle->Zelle(zeile, spalte) != neu) TextGeaendert(Ziel());
-    tabelle->SetZelle(zeile, spalte, neu);
+    tabelle->SetzeZelle(zeile, spalte, neu);
 }
-void Tabelle::SetHervorgehoben(int zeile, int spalte, bool hervorgehoben)
+void Tabelle::SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben)
 {
-    Als<TTabelle>(*this)->SetHervorgehoben(zeile, spalte, hervorgehoben);
+    Als<TTabelle>(*this)->SetzeHervorgehoben(zeile, spalte, hervorgehoben);
 }
 bool Tabelle::Hervorgehoben(int zeile, int spalte) const
 {

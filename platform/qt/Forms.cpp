@@ -141,17 +141,17 @@ std::vector<TForm*> Dialoge()
     return dialoge;
 }
 
-TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv)
+TQtAnwendung::TQtAnwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
     // QApplication switched the C library to the user's locale; numbers are
     // never formatted through it, but keep its number format neutral anyway.
     std::setlocale(LC_NUMERIC, "C");
 }
 
-bool TQtApplication::notify(QObject* receiver, QEvent* event)
+bool TQtAnwendung::notify(QObject* receiver, QEvent* event)
 {
     bool angenommen = false;
-    Dispatch([&] { angenommen = QApplication::notify(receiver, event); });
+    FuehreAus([&] { angenommen = QApplication::notify(receiver, event); });
     return angenommen;
 }
 
@@ -228,7 +228,7 @@ TForm::TForm(rz::Fenster& fenster, const rz::Formular& formular) : QDialog(nullp
     // controls take it over as they are made instead of each being told again.
     GibFensterAussehen();
     formular.baue(this);
-    ApplyDesign();
+    WendeEntwurfAn();
     if (Application != nullptr && Application->MainForm() != nullptr) {
         const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
         setParent(Application->MainForm()->Form(), flags);
@@ -252,9 +252,9 @@ void TForm::GibFensterAussehen()
     setFont(Fensterschrift());
 }
 
-void TForm::ApplyDesign()
+void TForm::WendeEntwurfAn()
 {
-    designSize_ = size();
+    entwurfsgroesse_ = size();
     resize(Klientengroesse());
 
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -332,11 +332,11 @@ int TForm::ShowModal()
 void TForm::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        if (!shownBefore_) {
+        if (!schonGezeigt_) {
             // Only a window that is seen needs its labels measured; the
             // windows it owns measure theirs when they are first shown.
             for (TLabel* label : findChildren<TLabel*>())
-                if (label->window() == this) label->FitText();
+                if (label->window() == this) label->PasseAnText();
             // Centred on the screen at the first showing only, and no larger
             // than the screen's free area.
             const QScreen* bildschirm = QGuiApplication::primaryScreen();
@@ -347,17 +347,17 @@ void TForm::setVisible(bool visible)
             const int y = frei.y() + (frei.height() - aussen.height()) / 2;
             move(std::max(x, 0), std::max(y, 0));
         } else {
-            move(lastPosition_);
+            move(letzteLage_);
         }
     } else if (!visible && isVisible()) {
-        lastPosition_ = pos();
+        letzteLage_ = pos();
     }
     QDialog::setVisible(visible);
 }
 
 QSize TForm::Klientengroesse() const
 {
-    return designSize_ - Rahmen;
+    return entwurfsgroesse_ - Rahmen;
 }
 
 // A window larger than the screen's free area takes that area's size (less
@@ -432,8 +432,8 @@ void TForm::showEvent(QShowEvent* event)
         if (label->property("beschreibtFenster").toBool()) setAccessibleDescription(label->text());
     // Without a window manager nothing activates a new window by itself.
     activateWindow();
-    if (!shownBefore_) {
-        shownBefore_ = true;
+    if (!schonGezeigt_) {
+        schonGezeigt_ = true;
         // The control the layout names, else the first in the tab order.
         const QString name = property("activeControl").toString();
         QWidget* ziel = name.isEmpty() ? ErsterTabstopp() : findChild<QWidget*>(name);
@@ -475,6 +475,6 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (fenster_ != nullptr) Dispatch([this] { fenster_->FormClose(); });
+    if (fenster_ != nullptr) FuehreAus([this] { fenster_->FormClose(); });
     QDialog::closeEvent(event);
 }

@@ -2,7 +2,7 @@
 
 // The Qt Widgets back end of the window layer. A window is a top-level
 // dialog created once and only hidden when closed; ShowModal disables all
-// others until it is closed. Every event handler runs through Dispatch, so an
+// others until it is closed. Every event handler runs through FuehreAus, so an
 // exception is shown in an error box and never reaches Qt's event loop.
 
 #include "Controls.h"
@@ -31,10 +31,10 @@ struct Formular {
 }  // namespace rz
 
 // QApplication that shows, rather than passes on, an exception escaping an
-// event (a last line of defence behind Dispatch).
-class TQtApplication : public QApplication {
+// event (a last line of defence behind FuehreAus).
+class TQtAnwendung : public QApplication {
 public:
-    TQtApplication(int& argc, char** argv);
+    TQtAnwendung(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
@@ -55,7 +55,7 @@ public:
     int ShowModal();
     // The size of the window's frame as designed; the client area is a
     // frame's border and title smaller.
-    QSize DesignSize() const { return designSize_; }
+    QSize Entwurfsgroesse() const { return entwurfsgroesse_; }
     // The client area as designed, which the controls are laid out on.
     QSize Klientengroesse() const;
     // The scroll area the controls were moved into when the window did not
@@ -67,11 +67,11 @@ public:
 
 protected:
     // A window whose controls are made in code rather than by a layout (the
-    // layer's own tests); the subclass calls ApplyDesign once they are made.
+    // layer's own tests); the subclass calls WendeEntwurfAn once they are made.
     TForm();
     // Applies the controls' fonts and colours and the window's flags. Auto-size
     // labels are fitted to their texts when the window is first shown.
-    void ApplyDesign();
+    void WendeEntwurfAn();
 
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
@@ -89,10 +89,10 @@ private:
     // The window's code, none for a window made in code.
     rz::Fenster* fenster_ = nullptr;
     std::vector<std::unique_ptr<rz::Element>> elemente_;
-    QSize designSize_;
+    QSize entwurfsgroesse_;
     QScrollArea* rollbereich_ = nullptr;
-    bool shownBefore_ = false;
-    QPoint lastPosition_;
+    bool schonGezeigt_ = false;
+    QPoint letzteLage_;
 };
 
 // The application's windows as dialogs, in their creation order.

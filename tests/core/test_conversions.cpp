@@ -1,5 +1,5 @@
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/Ausnahmen.h"
+#include "platform/Umwandlungen.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST(IntToStr, writes_plain_digits)
     EXPECT_EQ(IntToStr(2147483647), "2147483647");
 }
 
-TEST(IntToStrGruppiert, groups_three_digits_with_a_point_sign_aside)
+TEST(MitTausenderpunkten, groups_three_digits_with_a_point_sign_aside)
 {
     const std::pair<std::int64_t, const char*> faelle[] = {
         {0, "0"},
@@ -112,9 +112,9 @@ TEST(IntToStrGruppiert, groups_three_digits_with_a_point_sign_aside)
         {std::numeric_limits<std::int64_t>::max(), "9.223.372.036.854.775.807"},
     };
     FormatSettings.DecimalSeparator = ".";
-    for (const auto& [wert, text] : faelle) EXPECT_EQ(IntToStrGruppiert(wert), text) << wert;
+    for (const auto& [wert, text] : faelle) EXPECT_EQ(MitTausenderpunkten(wert), text) << wert;
     FormatSettings.DecimalSeparator = ",";
-    EXPECT_EQ(IntToStrGruppiert(1234567), "1.234.567");
+    EXPECT_EQ(MitTausenderpunkten(1234567), "1.234.567");
     FormatSettings.DecimalSeparator = ".";
 }
 

@@ -2,7 +2,7 @@
 // works out the same texts another way: on the values where a formatter most
 // easily goes wrong, over every precision, for each format.
 #include "fuzz/Referenz.h"
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 #include <gtest/gtest.h>
 

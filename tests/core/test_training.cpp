@@ -1,6 +1,6 @@
 #include "core/Training.h"
 
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/Werbevertrag.h"
 
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 #include "ui/Praemientexte.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What a screen reader finds in every window: each edit field and combo box
 // is named by the question label above or beside it, and every button,
 // choice and picture has a name of its own.
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Every window shows its controls whole and no text cut, at whatever scale
 // factor the test runs with (QT_SCALE_FACTOR=1 and 2 in the suite).
 #include "support/Abgeschnitten.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QScreen>
 

@@ -3,7 +3,7 @@
 // window, 834 px tall as designed, does not fit; a window its user makes
 // smaller is the same case on any screen.
 #include "support/Abgeschnitten.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +65,7 @@ TEST_F(KleinerBildschirm, the_advertising_window_fits_the_screen_and_scrolls_to_
     ASSERT_EQ(frei.size(), QSize(1366, 768)) << "run on the laptop screen of bildschirm-1366x768.json";
     TForm* fenster = FensterNamens(QStringLiteral("Werbevertrag"));
     ASSERT_NE(fenster, nullptr);
-    ASSERT_GT(fenster->DesignSize().height(), frei.height());
+    ASSERT_GT(fenster->Entwurfsgroesse().height(), frei.height());
     const std::map<QString, QPoint> entworfen = Orte(fenster);
 
     fenster->show();
@@ -121,7 +121,7 @@ TEST_F(KleinerBildschirm, a_window_that_fits_keeps_its_designed_size)
     const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
     int passend = 0;
     for (TForm* fenster : Dialoge()) {
-        const QSize entworfen = fenster->DesignSize();
+        const QSize entworfen = fenster->Entwurfsgroesse();
         if (entworfen.width() > frei.width() || entworfen.height() > frei.height()) continue;
         ++passend;
         fenster->show();

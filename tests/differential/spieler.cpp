@@ -392,7 +392,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s SCRIPT.json [--voll]\n", argv[0]);
         return 2;
     }
-    TQtApplication qt(argc, argv);
+    TQtAnwendung qt(argc, argv);
     QFile datei(QString::fromLocal8Bit(argv[1]));
     if (!datei.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);

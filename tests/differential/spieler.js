@@ -161,7 +161,7 @@ window.rzDifferential = (function () {
   // the first when none is checked. The close button is left out.
   function tabstopps(d) {
     var kann = function (e) { return !e.disabled && e.tabIndex >= 0 && e.checkVisibility(); };
-    return Array.from(d.querySelectorAll('.rz-client input, .rz-client button, .rz-client [tabindex]')).filter(function (e) {
+    return Array.from(d.querySelectorAll('.rz-klient input, .rz-klient button, .rz-klient [tabindex]')).filter(function (e) {
       if (!kann(e)) return false;
       if (e.type !== 'radio') return true;
       var gruppe = Array.from(d.querySelectorAll('input[type=radio]')).filter(function (r) {

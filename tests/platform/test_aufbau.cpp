@@ -38,7 +38,7 @@ public:
         label = new TLabel(this);
         label->setText(QStringLiteral("Stadion zu groß"));
         label->setGeometry(8, 60, 3, 13);
-        ApplyDesign();
+        WendeEntwurfAn();
     }
     TComboBox* combo;
     QComboBox* vergleich;

@@ -1,5 +1,5 @@
 #include "Forms.h"
-#include "support/ModalHelper.h"
+#include "support/Erwartungen.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -47,7 +47,7 @@ public:
         label = new TLabel(this);
         label->setGeometry(8, 240, 3, 13);
         setProperty("activeControl", "Edit1");
-        ApplyDesign();
+        WendeEntwurfAn();
         connect(knopf, &QPushButton::clicked, [this] { ++klicks; });
         connect(anderer, &QPushButton::clicked, [this] { ++andereKlicks; });
         connect(combo, &TComboBox::Change, [this] { ++aenderungen; });
@@ -143,7 +143,7 @@ TEST_F(Fensterschicht, typed_text_selects_only_the_entry_it_equals_exactly)
         Tippe(f->combo, QString::fromUtf8(fall.text));
         EXPECT_EQ(f->combo->ItemIndex(), fall.index);
         EXPECT_EQ(f->combo->Text(), QString::fromUtf8(fall.text));
-        EXPECT_EQ(f->combo->SelectedText(), fall.index >= 0 ? QString::fromUtf8(fall.text) : QString());
+        EXPECT_EQ(f->combo->GewaehlterEintrag(), fall.index >= 0 ? QString::fromUtf8(fall.text) : QString());
         EXPECT_EQ(f->aenderungen, QString::fromUtf8(fall.text).size());
     }
     // Leaving the box or pressing Enter rewrites nothing.
@@ -162,7 +162,7 @@ TEST_F(Fensterschicht, picking_an_entry_fires_one_change_and_refilling_leaves_no
     auto* f = Zeige(false);
     Waehle(f->combo, 2);
     EXPECT_EQ(f->aenderungen, 1);
-    EXPECT_EQ(f->combo->SelectedText(), "99");
+    EXPECT_EQ(f->combo->GewaehlterEintrag(), "99");
     f->combo->SetItems({"a", "b"});
     EXPECT_EQ(f->combo->ItemIndex(), -1);
     EXPECT_EQ(f->combo->Text(), "");
@@ -219,7 +219,7 @@ TEST_F(Fensterschicht, an_exception_in_a_handler_is_shown_and_the_loop_goes_on)
     auto* f = Zeige(false);
     int danach = 0;
     QObject::connect(f->anderer, &QPushButton::clicked, f, [&] {
-        Dispatch([&] {
+        FuehreAus([&] {
             f->label->SetCaption("vorher");
             throw EConvertError("'x' ist kein gültiger Integerwert");
         });
@@ -229,7 +229,7 @@ TEST_F(Fensterschicht, an_exception_in_a_handler_is_shown_and_the_loop_goes_on)
     EXPECT_EQ(f->label->text(), "vorher");
     EXPECT_EQ(danach, 1);
 
-    ErwarteBox([&] { Dispatch([] { throw std::runtime_error("kaputt"); }); },
+    ErwarteBox([&] { FuehreAus([] { throw std::runtime_error("kaputt"); }); },
                {"RI-Razave", "kaputt.", QMessageBox::Critical});
 }
 
@@ -471,7 +471,7 @@ TEST_F(Fensterschicht, later_windows_are_owned_by_the_main_window_and_keep_their
                 return w->parentWidget() ? w->parentWidget()->objectName() : QStringLiteral("none");
         return QString();
     });
-    AnswerBoxes([] { Application->MessageBox("Text", "Titel", MB_OK); });
+    BeantworteBoxen([] { Application->MessageBox("Text", "Titel", MB_OK); });
     EXPECT_EQ(eigner.gelesen, QStringList{"Haupt"});
 }
 

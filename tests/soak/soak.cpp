@@ -12,7 +12,7 @@
 // showed when the window was closed (match practice: its entry mode).
 
 #include "support/Fensterliste.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "core/Training.h"
 
@@ -183,7 +183,7 @@ QStringList MoeglicheZitate(QWidget* form)
     QStringList texte = {QString()};
     if (form == nullptr) return texte;
     for (QLineEdit* edit : form->findChildren<QLineEdit*>()) texte << edit->text();
-    for (TComboBox* box : form->findChildren<TComboBox*>()) texte << box->currentText() << box->SelectedText();
+    for (TComboBox* box : form->findChildren<TComboBox*>()) texte << box->currentText() << box->GewaehlterEintrag();
     return texte;
 }
 

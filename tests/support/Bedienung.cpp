@@ -44,39 +44,39 @@ TForm* FensterNamens(const QString& name)
     return nullptr;
 }
 
-void Tippe(QWidget* target, const QString& text)
+void Tippe(QWidget* ziel, const QString& text)
 {
     for (const char32_t zeichen : text.toUcs4()) {
         if (zeichen < 0x80 && QChar(zeichen).isPrint())
-            QTest::keyClick(target, static_cast<char>(zeichen));
+            QTest::keyClick(ziel, static_cast<char>(zeichen));
         else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, ziel, Qt::Key_unknown, QString::fromUcs4(&zeichen, 1), Qt::NoModifier);
     }
 }
 
-void Leere(QWidget* target)
+void Leere(QWidget* feldOderBox)
 {
-    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClick(feldOderBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(feldOderBox, Qt::Key_Delete);
 }
 
-void DrueckeTaste(QWidget* target, Qt::Key key)
+void DrueckeTaste(QWidget* ziel, Qt::Key taste)
 {
-    QTest::keyClick(target, key);
+    QTest::keyClick(ziel, taste);
 }
 
-void Klicke(QWidget* button)
+void Klicke(QWidget* knopf)
 {
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, knopf->rect().center());
 }
 
-void Waehle(QWidget* widget, int index)
+void Waehle(QWidget* ziel, int index)
 {
-    auto* combo = qobject_cast<QComboBox*>(widget);
-    if (combo == nullptr) return Fehlschlag("no drop-down box to pick from");
-    combo->showPopup();
-    QAbstractItemView* liste = combo->view();
-    const QModelIndex eintrag = liste->model()->index(index, combo->modelColumn(), liste->rootIndex());
+    auto* box = qobject_cast<QComboBox*>(ziel);
+    if (box == nullptr) return Fehlschlag("no drop-down box to pick from");
+    box->showPopup();
+    QAbstractItemView* liste = box->view();
+    const QModelIndex eintrag = liste->model()->index(index, box->modelColumn(), liste->rootIndex());
     liste->setCurrentIndex(eintrag);
     // The user clicks on the part of the item in view: a long list shows part
     // of its items, and on Windows the list is as narrow as the box, which
@@ -88,15 +88,15 @@ void Waehle(QWidget* widget, int index)
     QApplication::processEvents();
     // The offscreen platform makes the list the active window and leaves it
     // so once it is closed; a window system keeps the box's window active.
-    if (QApplication::activeWindow() != combo->window()) {
-        combo->window()->activateWindow();
+    if (QApplication::activeWindow() != box->window()) {
+        box->window()->activateWindow();
         QApplication::processEvents();
     }
 }
 
-void SchliesseFenster(QWidget* window)
+void SchliesseFenster(QWidget* fenster)
 {
-    window->close();
+    fenster->close();
     QApplication::processEvents();
 }
 
@@ -154,7 +154,7 @@ void Bediene(QWidget* w, const QJsonObject& schritt)
     }
 }
 
-bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,
+bool BeiModal(TForm* form, const std::function<void()>& aktion, const std::function<void()>& waehrendOffen,
               std::chrono::milliseconds takt)
 {
     bool gelaufen = false;
@@ -164,12 +164,12 @@ bool BeiModal(TForm* form, const std::function<void()>& action, const std::funct
         if (gelaufen || QApplication::activeModalWidget() != form) return;
         gelaufen = true;
         waechter.stop();
-        whileOpen();
+        waehrendOffen();
         // A close event reaches even a hidden window: only an open one is closed.
         if (form->isVisible()) form->close();
     });
     waechter.start();
-    action();
+    aktion();
     waechter.stop();
     return gelaufen;
 }
@@ -194,10 +194,10 @@ Boxantworter::Boxantworter(std::function<void(const Meldung&)> beimAntworten, st
     waechter_.start();
 }
 
-std::vector<Meldung> AnswerBoxes(const std::function<void()>& action)
+std::vector<Meldung> BeantworteBoxen(const std::function<void()>& aktion)
 {
     Boxantworter antworter;
-    action();
+    aktion();
     return std::move(antworter.boxen);
 }
 

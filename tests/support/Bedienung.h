@@ -50,14 +50,14 @@ TForm* FensterNamens(const QString& name);
 // Typing, Enter and clicks as the user's keyboard and mouse would send them.
 // Typing sends one key event per character, as a keyboard would, also for a
 // character beyond 16 bits.
-void Tippe(QWidget* target, const QString& text);
-void Leere(QWidget* lineEditOrCombo);  // select all and delete
-void DrueckeTaste(QWidget* target, Qt::Key key);
-void Klicke(QWidget* button);
+void Tippe(QWidget* ziel, const QString& text);
+void Leere(QWidget* feldOderBox);  // select all and delete
+void DrueckeTaste(QWidget* ziel, Qt::Key taste);
+void Klicke(QWidget* knopf);
 // Picks entry `index` of a combo box from its list, as a mouse would.
-void Waehle(QWidget* combo, int index);
+void Waehle(QWidget* box, int index);
 // Closes a window through its title bar.
-void SchliesseFenster(QWidget* window);
+void SchliesseFenster(QWidget* fenster);
 
 // The key a step names: Enter, Space, Up, Down, Left, Right or Tab.
 Qt::Key Taste(const QString& name);
@@ -71,11 +71,11 @@ Qt::Key Taste(const QString& name);
 // would, then presses the key. A step `w` cannot take is a Fehlschlag.
 void Bediene(QWidget* w, const QJsonObject& schritt);
 
-// Runs `action`; once `form` is the active modal window (looked for every
-// `takt` while `action` runs), runs `whileOpen` and then closes `form`
-// through its title bar unless `whileOpen` has. Returns whether `form`
+// Runs `aktion`; once `form` is the active modal window (looked for every
+// `takt` while `aktion` runs), runs `waehrendOffen` and then closes `form`
+// through its title bar unless `waehrendOffen` has. Returns whether `form`
 // became the active modal window.
-bool BeiModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen,
+bool BeiModal(TForm* form, const std::function<void()>& aktion, const std::function<void()>& waehrendOffen,
               std::chrono::milliseconds takt = std::chrono::milliseconds(5));
 
 // A message box: as it was shown, or as the user must see it, with its one
@@ -106,9 +106,9 @@ private:
     QTimer waechter_;
 };
 
-// Runs `action` and answers every message box that opens meanwhile with OK
+// Runs `aktion` and answers every message box that opens meanwhile with OK
 // (a Boxantworter), returning them in the order they were shown.
-std::vector<Meldung> AnswerBoxes(const std::function<void()>& action);
+std::vector<Meldung> BeantworteBoxen(const std::function<void()>& aktion);
 
 // Notes what `lesen` returns at the moment a message box is shown, before it
 // is answered.

@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // A step the driver cannot do fails the running test.
     BeiFehlschlag([](const std::string& was) { FAIL() << was; });
-    TQtApplication app(argc, argv);
+    TQtAnwendung app(argc, argv);
     return RUN_ALL_TESTS();
 }

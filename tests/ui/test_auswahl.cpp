@@ -2,7 +2,7 @@
 // no entry of its list, or that was emptied after a choice, is refused by the
 // calculation, which computes nothing with it; a field whose text does not
 // convert gets the focus back. Either way one box names the input.
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QTest>
 
@@ -135,7 +135,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
         return qobject_cast<QLineEdit*>(ergebnis)->text();
     };
     const auto klick = [&] { Klicke(Control<QWidget>(fenster, b.knopf)); };
-    const auto rechne = [&] { return AnswerBoxes(klick); };
+    const auto rechne = [&] { return BeantworteBoxen(klick); };
 
     const bool nie = lage == Lage::nieGewaehlt || lage == Lage::leerNieGewaehlt;
     b.waehle(fenster, nie ? b.name : "");
@@ -160,7 +160,7 @@ TEST_P(Auswahl, a_box_without_a_valid_choice_computes_nothing_and_names_the_box)
                                             : lage == Lage::nieGewaehlt ? "x"
                                                                         : "") +
                           QString::fromUtf8(leer ? "" : b.fremd);
-    const std::vector<Meldung> beimTippen = AnswerBoxes([&] {
+    const std::vector<Meldung> beimTippen = BeantworteBoxen([&] {
         Leere(box);
         Tippe(box, fremd);
     });

@@ -2,7 +2,7 @@
 // too: typed and clicked into the real windows, the shown texts compared, and
 // every text of the window checked to show whole with the results in it.
 #include "support/Abgeschnitten.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -70,7 +70,7 @@ protected:
             // open, then closed as the next step would close it; its
             // controls keep what they showed.
             TForm* neu = FensterNamens(schritt[QStringLiteral("oeffnet")].toString());
-            WhenModal(
+            ErwarteModal(
                 neu, [&] { Bediene(Control(schritt[QStringLiteral("klicke")].toString()), schritt); }, [] {});
         } else if (schritt.contains(QStringLiteral("schliesse"))) {
             // A window named here was opened by a click and is closed already.
@@ -147,7 +147,7 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
             EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.join(QLatin1Char('\n')).toStdString();
             continue;
         }
-        const std::vector<Meldung> boxen = AnswerBoxes([&] { Handle(schritt); });
+        const std::vector<Meldung> boxen = BeantworteBoxen([&] { Handle(schritt); });
         const QJsonArray erwartet = schritt[QStringLiteral("box")].toArray();
         ASSERT_EQ(boxen.size(), static_cast<std::size_t>(erwartet.size()));
         for (std::size_t i = 0; i < boxen.size(); ++i) {

@@ -1,6 +1,6 @@
 // The program's windows as first shown, and its pictures.
 #include "support/Fensterliste.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QImageReader>
 #include <QResource>
@@ -36,7 +36,7 @@ TEST_F(StartAufbau, every_window_shows_its_labels_fitted_at_its_first_showing)
             // The windows the main menu owns are shown on their own.
             if (!label->AutoSize() || label->window() != fenster) continue;
             const QRect gezeigt = label->geometry();
-            label->FitText();
+            label->PasseAnText();
             EXPECT_EQ(gezeigt, label->geometry())
                 << fenster->objectName().toStdString() << "." << label->objectName().toStdString();
             ++gemessen;

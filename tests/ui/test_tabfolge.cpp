@@ -1,6 +1,6 @@
 // The keyboard's way through every window: where the focus is at the first
 // showing, and the tab stops from there, each radio group one stop.
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "app/Unit1.h"
 #include "ui/Unit10.h"

@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "ui/Unit10.h"
 #include "ui/Unit11.h"
@@ -344,7 +344,7 @@ TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_ar
 TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
 {
     Werbevertrag->Form()->close();
-    WhileModal(Werbevertrag->Form(), [&] {
+    WaehrendModal(Werbevertrag->Form(), [&] {
         Waehle(liga, 2);
         ::Waehle(erfolg, 0);
         Auswerten();
@@ -352,7 +352,7 @@ TEST_F(WerbevertragFenster, closing_and_reopening_keeps_results_and_choices)
     const Texte nachher = Ergebnisse();
     EXPECT_EQ(nachher[0], "0") << "no position picked yet";
     EXPECT_EQ(nachher[1], "1700000");
-    WhileModal(Werbevertrag->Form(), [&] {
+    WaehrendModal(Werbevertrag->Form(), [&] {
         EXPECT_EQ(Ergebnisse(), nachher);
         EXPECT_EQ(liga->ItemIndex(), 2);
         EXPECT_EQ(erfolg->Text(), "Meister");
@@ -415,7 +415,7 @@ protected:
     Vergleich Vergleiche()
     {
         Vergleich gelesen;
-        WhenModal(
+        ErwarteModal(
             Vertragsvergleich->Form(), [&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); },
             [&] { gelesen = LiesVergleich(); });
         return gelesen;
@@ -493,7 +493,7 @@ TEST_F(VergleichFenster, escape_closes_the_comparison_and_no_calculator)
 {
     // The comparison only shows: Escape closes it, where the focus is.
     bool offen = true;
-    WhenModal(
+    ErwarteModal(
         Vertragsvergleich->Form(), [&] { Klicke(Element<TButton>(Werbevertrag->Form(), "BVergleich")); },
         [&] {
             QWidget* fokus = Vertragsvergleich->Form()->focusWidget();

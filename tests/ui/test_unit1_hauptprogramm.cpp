@@ -1,5 +1,5 @@
 #include "support/Fensterliste.h"
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include <QTest>
 #include <QTimer>
@@ -88,7 +88,7 @@ TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
         QApplication::processEvents();
     };
     bool trainingGeoeffnet = false;
-    WhileModal(NMR_Strafe->Form(), [&] { trainingGeoeffnet = BeiModal(Training->Form(), klickeTraining, [] {}); });
+    WaehrendModal(NMR_Strafe->Form(), [&] { trainingGeoeffnet = BeiModal(Training->Form(), klickeTraining, [] {}); });
     EXPECT_FALSE(trainingGeoeffnet);
     // With no window open the same click opens it: it does reach the button.
     EXPECT_TRUE(BeiModal(Training->Form(), klickeTraining, [] {}));
@@ -97,7 +97,7 @@ TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
 TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 {
     Oeffne(Hauptprogramm->Form());
-    WhileModal(NMR_Strafe->Form(), [] {
+    WaehrendModal(NMR_Strafe->Form(), [] {
         auto* edit = NMR_Strafe->Form()->findChild<TEdit*>("Edit1");
         Leere(edit);
         Tippe(edit, "123");
@@ -105,7 +105,7 @@ TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
     });
     QString text;
     QString betrag;
-    WhileModal(NMR_Strafe->Form(), [&] {
+    WaehrendModal(NMR_Strafe->Form(), [&] {
         text = NMR_Strafe->Form()->findChild<TEdit*>("Edit1")->text();
         betrag = NMR_Strafe->Form()->findChild<TLabel*>("Label20")->text();
     });
@@ -116,15 +116,15 @@ TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
 TEST_F(Hauptmenue, a_window_is_centred_at_first_and_reappears_where_it_was_moved)
 {
     QPoint erst;
-    WhileModal(info->Form(), [&] {
+    WaehrendModal(info->Form(), [&] {
         erst = info->Form()->pos();
         info->Form()->move(erst + QPoint(37, 21));
     });
     QPoint danach;
-    WhileModal(info->Form(), [&] { danach = info->Form()->pos(); });
+    WaehrendModal(info->Form(), [&] { danach = info->Form()->pos(); });
     EXPECT_EQ(danach, erst + QPoint(37, 21));
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->Form()->DesignSize().width()) / 2));
+    EXPECT_EQ(erst.x(), std::max(0, (schirm.width() - info->Form()->Entwurfsgroesse().width()) / 2));
 }
 
 TEST_F(Hauptmenue, the_menu_has_its_layout_fonts_tab_order_and_no_maximise_button)

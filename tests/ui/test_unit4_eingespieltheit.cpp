@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "ui/Unit4.h"
 
@@ -136,11 +136,11 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
 TEST_F(EingespieltheitFenster, counts_and_results_stay_when_the_window_is_closed_and_opened_again)
 {
     Eingespieltheit->Form()->close();
-    WhileModal(Eingespieltheit->Form(), [&] {
+    WaehrendModal(Eingespieltheit->Form(), [&] {
         SetzeAlle({"1", "2", "3", "4", "5", "6"});
         Klicke(knopf);
     });
-    WhileModal(Eingespieltheit->Form(), [&] {
+    WaehrendModal(Eingespieltheit->Form(), [&] {
         EXPECT_EQ(felder[5]->text(), "6");
         EXPECT_EQ(Ergebnis(), QStringList({"45", "2"}));
     });

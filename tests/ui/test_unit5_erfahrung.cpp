@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "ui/Unit5.h"
 
@@ -137,13 +137,13 @@ TEST_F(ErfahrungFenster, a_failing_match_field_has_already_kept_the_typed_value)
     Eingabe({"10", "0", "10", "0", "0"});
     Klicke(knopf);
     Eingabe({"1a", "0", "10", "0", "0"});
-    AnswerBoxes([&] { Klicke(knopf); });
+    BeantworteBoxen([&] { Klicke(knopf); });
     Eingabe({"", "0", "10", "0", "0"});
     Klicke(knopf);
     EXPECT_EQ(wert->text(), "12");  // 11 still kept, the broken value not read
 
     Eingabe({"20", "0", "x", "0", "0"});
-    AnswerBoxes([&] { Klicke(knopf); });
+    BeantworteBoxen([&] { Klicke(knopf); });
     Eingabe({"", "0", "10", "0", "0"});
     Klicke(knopf);
     EXPECT_EQ(wert->text(), "21");  // 20 was kept before the league field failed

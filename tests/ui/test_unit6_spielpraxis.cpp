@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "ui/Unit6.h"
 
@@ -175,7 +175,7 @@ TEST_F(SpielpraxisFenster, a_radio_button_cannot_be_deselected_by_clicking_it_ag
 TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_season_starts_at_zat_1_with_100)
 {
     Spielpraxis->Form()->close();
-    WhileModal(Spielpraxis->Form(), [&] {
+    WaehrendModal(Spielpraxis->Form(), [&] {
         Zielzat("10");
         Schritt(1);
         Schritt(0);
@@ -185,7 +185,7 @@ TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_se
     });
     EXPECT_FALSE(Spielpraxis->Form()->isVisible());
 
-    WhileModal(Spielpraxis->Form(), [&] {
+    WaehrendModal(Spielpraxis->Form(), [&] {
         ErwarteEingabemodus();
         EXPECT_EQ(ziel->text(), "");
         EXPECT_EQ(Auswahl(), QList<bool>({false, false, false}));
@@ -200,7 +200,7 @@ TEST_F(SpielpraxisFenster, closing_mid_way_returns_to_entry_mode_and_the_next_se
     });
 
     // Closed when finished, the button is ready for the next season again.
-    WhileModal(Spielpraxis->Form(), [&] {
+    WaehrendModal(Spielpraxis->Form(), [&] {
         ErwarteEingabemodus();
         Zielzat("1");
         EXPECT_EQ(durchfuehren->text(), "Berechnung durchführen");

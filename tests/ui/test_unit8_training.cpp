@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "core/Training.h"
 #include "ui/Unit8.h"
@@ -221,17 +221,17 @@ TEST_F(TrainingFenster, enter_clicks_nothing)
 TEST_F(TrainingFenster, selections_results_and_state_stay_across_closing_and_reopening)
 {
     Training->Form()->close();
-    WhileModal(Training->Form(), [&] {
+    WaehrendModal(Training->Form(), [&] {
         Konstellation(99, 18, 55, 2);
         Berechne();
     });
     EXPECT_FALSE(Training->Form()->isVisible());
 
     QString gezeigt;
-    WhileModal(Training->Form(), [&] {
-        EXPECT_EQ(trainer->SelectedText(), "99");
-        EXPECT_EQ(alter->SelectedText(), "18");
-        EXPECT_EQ(skill->SelectedText(), "55");
+    WaehrendModal(Training->Form(), [&] {
+        EXPECT_EQ(trainer->GewaehlterEintrag(), "99");
+        EXPECT_EQ(alter->GewaehlterEintrag(), "18");
+        EXPECT_EQ(skill->GewaehlterEintrag(), "55");
         EXPECT_EQ(Angehakt(), 2);
         gezeigt = chance->text();
     });

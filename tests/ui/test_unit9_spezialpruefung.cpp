@@ -1,4 +1,4 @@
-#include "support/ProgrammFixture.h"
+#include "support/ProgrammTest.h"
 
 #include "core/Spezialpruefung.h"
 #include "ui/Unit9.h"
@@ -243,7 +243,7 @@ TEST_F(SpezialpruefungFenster, typing_a_lists_own_text_counts_as_picking_it)
 
 TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
 {
-    WhileModal(Spezialpruefung->Form(), [&] {
+    WaehrendModal(Spezialpruefung->Form(), [&] {
         WaehleText(faehigkeit, "Libero");
         WaehleWerte("70", "70", "70");
         Klicke(fertig);
@@ -256,8 +256,8 @@ TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
     QStringList fertigkeiten;
     QString gezeigt;
     QString wieder;
-    WhileModal(Spezialpruefung->Form(), [&] {
-        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->SelectedText();
+    WaehrendModal(Spezialpruefung->Form(), [&] {
+        for (TComboBox* box : {faehigkeit, wert1, wert2, wert3}) gewaehlt << box->GewaehlterEintrag();
         fertigkeiten = Fertigkeiten();
         gezeigt = satz->text();
         Klicke(fertig);

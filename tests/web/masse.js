@@ -4,7 +4,7 @@
 //   masse.js(window id, 'schnitte') -> every text that does not show whole.
 (function (id, was) {
   var fenster = document.getElementById(id);
-  var client = fenster.querySelector('.rz-client');
+  var client = fenster.querySelector('.rz-klient');
   // Drawn at all (even when squeezed to nothing: that is what to find).
   function sichtbar(e) {
     return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
@@ -69,7 +69,7 @@
         return r.left < -0.5 || r.right > breite + 0.5;
       }).map(name),
       seitwaerts: document.documentElement.scrollWidth > breite ||
-        Array.from(fenster.querySelectorAll('.rz-huelle, .rz-client')).some(function (e) {
+        Array.from(fenster.querySelectorAll('.rz-huelle, .rz-klient')).some(function (e) {
           return getComputedStyle(e).overflowX !== 'hidden' && e.scrollWidth > e.clientWidth + 1;
         })
     };

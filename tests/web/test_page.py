@@ -489,7 +489,7 @@ class OldBrowsers(SeitenTest):
 # Where the focused control is: off the screen or under something, it is lost.
 IN_SICHT = """
 var e = document.activeElement, d = e && e.closest('dialog');
-if (!d || !d.querySelector('.rz-client').contains(e)) return null;
+if (!d || !d.querySelector('.rz-klient').contains(e)) return null;
 var ganz = e.closest('.rz-wahl') || e, r = e.getBoundingClientRect(), fehler = [];
 var breite = document.documentElement.clientWidth, hoehe = innerHeight;
 if (r.top < -0.5 || r.left < -0.5 || r.bottom > hoehe + 0.5 || r.right > breite + 0.5)
@@ -536,7 +536,7 @@ class TabStops(SeitenTest):
         s.oeffne("Werbevertrag")
         self.assertTrue(s.d.execute_script(
             "var d = document.getElementById('Werbevertrag');"
-            "return d.querySelector('.rz-kopf').offsetHeight + d.querySelector('.rz-client').offsetHeight > innerHeight;"),
+            "return d.querySelector('.rz-kopf').offsetHeight + d.querySelector('.rz-klient').offsetHeight > innerHeight;"),
             "the window fits the screen: nothing to check")
         s.d.find_element(By.CSS_SELECTOR, "#Werbevertrag > .rz-zu").click()
         s.warte(lambda: not s.offen("Werbevertrag"))

@@ -2,7 +2,7 @@
 // Windows reports it. `make test-windows` runs this under a German and an
 // English locale and names the separator each one must give.
 #include "Forms.h"
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
 #include <QString>
 

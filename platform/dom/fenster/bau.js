@@ -7,17 +7,18 @@
   // creates the window; its DOM is built when it is first needed (errichte).
   //   window:  {name, titel, daten (the layout), el: {name: control}, def (the
   //            default button's control), zuletzt (the element that last had
-  //            the focus), active, tabs, warte (what C++ set meanwhile)};
-  //            once built also dialog, kopf, huelle, client, zu, breite,
+  //            the focus), ersterFokus (the control's name that has it first),
+  //            tabfolge, warte (what C++ set meanwhile)}; once built also
+  //            dialog, kopf, huelle, klient (the client area), zu, breite,
   //            hoehe, rechnen (the button that computes), beschreibung.
   //   control: {k, n, f (its window's number), nummer, items}; once built
   //            also dom (its element) and feld (its input or button), and by
-  //            kind index, knoepfe, handler (radio group), liste (drop-down
+  //            kind index, knoepfe, behandler (radio group), liste (drop-down
   //            box), zellen (table), raum, hoehe (label).
   function neuesFenster(d) {
     var nr = fenster.length;
     var f = { name: d[FENSTERNAME], titel: d[TEXT] || '', daten: d, el: {}, def: null, zuletzt: null,
-              active: d[ERSTER_FOKUS], tabs: d[TABFOLGE], warte: [] };
+              ersterFokus: d[ERSTER_FOKUS], tabfolge: d[TABFOLGE], warte: [] };
     d[STEUERELEMENTE].forEach(function (c) {
       var x = { k: c[KLASSE], n: c[NAME], f: nr, nummer: el.length, items: c[EINTRAEGE] || [] };
       el.push(x); f.el[c[NAME]] = x;
@@ -62,15 +63,15 @@
 
   // Focusable controls in the layout's tab order, each field's question label
   // just before it, other texts where they stand on screen.
-  function ordne(controls, tabs) {
+  function ordne(steuerelemente, tabfolge) {
     var platz = {}, gesetzt = [];
-    tabs.forEach(function (n, i) { platz[n] = i; });
+    tabfolge.forEach(function (n, i) { platz[n] = i; });
     function stelle(c) { return platz[c[NAME]] === undefined ? 1e6 : platz[c[NAME]]; }
-    var fokus = controls.filter(function (c) {
+    var fokus = steuerelemente.filter(function (c) {
       return c[KLASSE] !== 'TLabel' && c[KLASSE] !== 'TImage' && c[KLASSE] !== 'TGroupBox';
     });
     fokus.sort(function (a, b) { return stelle(a) - stelle(b); });
-    var rest = controls.filter(function (c) { return fokus.indexOf(c) < 0; });
+    var rest = steuerelemente.filter(function (c) { return fokus.indexOf(c) < 0; });
     var folge = [];
     fokus.forEach(function (f) {
       var g = f[LAGE];
@@ -84,7 +85,7 @@
     return folge;
   }
 
-  function baueControl(f, c, eltern, nr) {
+  function baueSteuerelement(f, c, eltern, nr) {
     var name = c[NAME], art = c[KLASSE], g = c[LAGE], text = c[TEXT] || '';
     var id = f.name + '-' + name, dom, feld = null;
     var x = f.el[name];
@@ -136,7 +137,7 @@
             w2.feld.addEventListener('change', function () {
               if (!w2.feld.checked || x.index === i) return;
               x.index = i;
-              if (x.handler !== undefined) rufe(Module._rz_ereignis, x.handler);
+              if (x.behandler !== undefined) rufe(Module._rz_ereignis, x.behandler);
             });
             x.knoepfe.push(w2.feld);
           });
@@ -230,24 +231,24 @@
     var titel = neu('h2', 'rz-titel', kopf);
     titel.id = f.name + '-titel'; titel.textContent = f.titel;
     var huelle = neu('div', 'rz-huelle', dialog);
-    var client = neu('div', 'rz-client', huelle);
+    var klient = neu('div', 'rz-klient', huelle);
     f.breite = d[LAGE][2] - RAHMEN_BREITE; f.hoehe = d[LAGE][3] - RAHMEN_HOEHE;
-    client.style.width = f.breite + 'px'; client.style.height = f.hoehe + 'px';
+    klient.style.width = f.breite + 'px'; klient.style.height = f.hoehe + 'px';
     var zu = neu('button', 'rz-zu', dialog);
     zu.type = 'button'; zu.textContent = '\u00d7'; zu.setAttribute('aria-label', 'Schließen');
     zu.addEventListener('click', function () { rufe(Module._rz_schliessen, nr); });
-    f.dialog = dialog; f.client = client; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
+    f.dialog = dialog; f.klient = klient; f.huelle = huelle; f.kopf = kopf; f.zu = zu;
 
     // Children of a group box lie inside it, in the group's place.
     var kinder = {};
     d[STEUERELEMENTE].forEach(function (c) { var p = c[ELTERN] || ''; (kinder[p] = kinder[p] || []).push(c); });
     function baueEbene(eltern, name) {
-      ordne(kinder[name] || [], f.tabs).forEach(function (c) {
-        var x = baueControl(f, c, eltern, nr);
+      ordne(kinder[name] || [], f.tabfolge).forEach(function (c) {
+        var x = baueSteuerelement(f, c, eltern, nr);
         if (kinder[c[NAME]]) baueEbene(x.dom, c[NAME]);
       });
     }
-    baueEbene(client, '');
+    baueEbene(klient, '');
     if (f.beschreibung) dialog.setAttribute('aria-describedby', f.beschreibung);
     var knoepfe = d[STEUERELEMENTE].filter(function (c) { return c[KLASSE] === 'TButton'; });
     // The button that computes: the default button, else the first of the

@@ -23,9 +23,9 @@
     else if (!f.dialog.open) f.dialog.showModal();
     passe(f);
     passeTexte(f);
-    if (!fokussierbar(ziel) && f.active && f.el[f.active]) ziel = f.el[f.active].feld;
+    if (!fokussierbar(ziel) && f.ersterFokus && f.el[f.ersterFokus]) ziel = f.el[f.ersterFokus].feld;
     if (!fokussierbar(ziel)) {
-      var alle = f.client.querySelectorAll('input,button,[tabindex]');
+      var alle = f.klient.querySelectorAll('input,button,[tabindex]');
       for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
     }
     if (fokussierbar(ziel)) {
@@ -54,7 +54,7 @@
   // button pinned to the foot. WebKit scrolls no focused control into view
   // inside the content, and no engine knows of the pinned button.
   function zeigeGanz(f, e) {
-    if (!f.client.contains(e) || e === f.rechnen) return;
+    if (!f.klient.contains(e) || e === f.rechnen) return;
     var rand = 4, sicht = sichtfeld(f), ganz = e.closest('.rz-wahl') || e, r = ganz.getBoundingClientRect();
     if (r.bottom + rand > sicht.unten) f.huelle.scrollTop += r.bottom + rand - sicht.unten;
     r = ganz.getBoundingClientRect();
@@ -63,7 +63,7 @@
   // A phone's keyboard that comes up leaves the field it types into in view.
   if (window.visualViewport) window.visualViewport.addEventListener('resize', function () {
     var e = document.activeElement;
-    fenster.forEach(function (f) { if (f.dialog && f.dialog.open && f.client.contains(e)) zeigeGanz(f, e); });
+    fenster.forEach(function (f) { if (f.dialog && f.dialog.open && f.klient.contains(e)) zeigeGanz(f, e); });
   });
   // Where the window's content is seen: its scrolling box, on the screen
   // (above a phone's keyboard) and above the pinned button.
@@ -104,10 +104,10 @@
   // The window's tab stops in order; of a group of radio buttons only the
   // checked one, or the first when none is.
   function tabstopps(f) {
-    return Array.from(f.client.querySelectorAll('input,button,[tabindex]')).filter(function (e) {
+    return Array.from(f.klient.querySelectorAll('input,button,[tabindex]')).filter(function (e) {
       if (e.disabled || e.tabIndex < 0 || !e.getClientRects().length) return false;
       if (e.type !== 'radio') return true;
-      var gruppe = Array.from(f.client.querySelectorAll('input[type=radio]')).filter(function (r) {
+      var gruppe = Array.from(f.klient.querySelectorAll('input[type=radio]')).filter(function (r) {
         return r.name === e.name && !r.disabled && r.getClientRects().length;
       });
       var gewaehlt = gruppe.filter(function (r) { return r.checked; })[0];

@@ -76,7 +76,7 @@
   api.ereignis = setzt(function (n, h) {
     var x = el[n];
     if (x.k === 'TComboBox') x.feld.addEventListener('input', function () { rufe(Module._rz_ereignis, h); });
-    else if (x.k === 'TRadioGroup') x.handler = h;
+    else if (x.k === 'TRadioGroup') x.behandler = h;
     else x.feld.addEventListener('click', function () { rufe(Module._rz_ereignis, h); });
   });
 

@@ -27,7 +27,7 @@ std::string IntToStr(std::int32_t value);
 std::string IntToStr(std::int64_t value);
 // As IntToStr, the digits in groups of three split by "." as in German
 // ("4.572.400"), whatever the decimal separator.
-std::string IntToStrGruppiert(std::int64_t value);
+std::string MitTausenderpunkten(std::int64_t value);
 
 // General format: 15 significant digits, trailing zeros dropped; scientific
 // ("1,5E20") beyond 15 integer digits or below 0.00001.

@@ -1,4 +1,4 @@
-#include "support/ModalHelper.h"
+#include "support/Erwartungen.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +37,26 @@ std::string Texte(const std::vector<Meldung>& boxen)
 
 }  // namespace
 
-void ErwarteBox(const std::function<void()>& action, const Meldung& erwartet)
+void ErwarteBox(const std::function<void()>& aktion, const Meldung& erwartet)
 {
-    const std::vector<Meldung> boxen = AnswerBoxes(action);
+    const std::vector<Meldung> boxen = BeantworteBoxen(aktion);
     ASSERT_EQ(boxen.size(), 1u) << "boxes shown:" << Texte(boxen);
     ErwarteBox(boxen[0], erwartet);
 }
 
-void ErwarteKeineBox(const std::function<void()>& action)
+void ErwarteKeineBox(const std::function<void()>& aktion)
 {
-    const std::vector<Meldung> boxen = AnswerBoxes(action);
+    const std::vector<Meldung> boxen = BeantworteBoxen(aktion);
     EXPECT_TRUE(boxen.empty()) << "boxes shown:" << Texte(boxen);
 }
 
-void WhenModal(TForm* form, const std::function<void()>& action, const std::function<void()>& whileOpen)
+void ErwarteModal(TForm* form, const std::function<void()>& aktion, const std::function<void()>& waehrendOffen)
 {
-    EXPECT_TRUE(BeiModal(form, action, whileOpen)) << "the window never became the active modal window";
+    EXPECT_TRUE(BeiModal(form, aktion, waehrendOffen)) << "the window never became the active modal window";
 }
 
-void WhileModal(TForm* form, const std::function<void()>& whileOpen)
+void WaehrendModal(TForm* form, const std::function<void()>& waehrendOffen)
 {
-    WhenModal(
-        form, [form] { form->ShowModal(); }, whileOpen);
+    ErwarteModal(
+        form, [form] { form->ShowModal(); }, waehrendOffen);
 }

@@ -1,6 +1,6 @@
-#include "platform/Conversions.h"
+#include "platform/Umwandlungen.h"
 
-#include "platform/Exceptions.h"
+#include "platform/Ausnahmen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,7 +215,7 @@ std::string IntToStr(std::int64_t value)
     return std::to_string(value);
 }
 
-std::string IntToStrGruppiert(std::int64_t value)
+std::string MitTausenderpunkten(std::int64_t value)
 {
     const std::string ziffern = IntToStr(value);
     const std::size_t erste = value < 0 ? 1 : 0;

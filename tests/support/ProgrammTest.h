@@ -5,8 +5,8 @@
 
 #include "Forms.h"
 #include "app/Start.h"
-#include "platform/Conversions.h"
-#include "support/ModalHelper.h"
+#include "platform/Umwandlungen.h"
+#include "support/Erwartungen.h"
 
 #include <QApplication>
 
