@@ -1,7 +1,9 @@
 // What a window shows is what it computed. A drop-down box whose text names
 // no entry of its list, or that was emptied after a choice, is refused by the
-// calculation, which computes nothing with it; a field whose text does not
-// convert gets the focus back. Either way one box names the input.
+// calculation, which computes nothing with it, and one box names it. (A field
+// whose text does not convert gets the focus back: the worked cases
+// nmr_conversion_error_keeps_results and *_conversion_error_puts_the_focus_into_*
+// in tests/faelle/fenster.json.)
 #include "support/ProgrammTest.h"
 
 #include <QTest>
@@ -208,35 +210,5 @@ TEST_F(Fenster, a_list_refilled_after_a_choice_asks_for_a_new_pick)
                Listenwahl("Welcher Saisonerfolg gilt für diese Platzierung?"));
     EXPECT_EQ(Control<TLabel>(fenster, "LGesamtp")->text(), QString());
 }
-
-// After a conversion error the focus is in the field that failed, its text
-// selected; one row per window, each with a field that is not the first.
-struct Feldfall {
-    const char* fenster;
-    const char* feld;
-    const char* knopf;
-};
-
-class Feldfehler : public Fenster, public testing::WithParamInterface<Feldfall> {};
-
-TEST_P(Feldfehler, the_focus_goes_into_the_field_that_failed)
-{
-    const Feldfall& fall = GetParam();
-    Oeffne(fall.fenster);
-    QWidget* feld = Control<QWidget>(fenster, fall.feld);
-    Leere(feld);
-    Tippe(feld, QStringLiteral("12x"));
-    // The focus is elsewhere when the calculation starts.
-    Control<QWidget>(fenster, fall.knopf)->setFocus();
-    ErwarteBox([&] { Klicke(Control<QWidget>(fenster, fall.knopf)); }, Konvertierungsfehler("12x"));
-    ErwarteFokusMitAuswahl(feld);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fenster, Feldfehler,
-    testing::Values(Feldfall{"NMR_Strafe", "Edit1", "Button1"}, Feldfall{"Physiotherapie", "Edit1", "Button1"},
-                    Feldfall{"Eingespieltheit", "Edit4", "Button1"}, Feldfall{"Erfahrung", "Edit3", "Button1"},
-                    Feldfall{"Spielpraxis", "Edit1", "Button1"}, Feldfall{"Werbevertrag", "EAustore", "BAuswertung"}),
-    [](const testing::TestParamInfo<Feldfall>& info) { return std::string(info.param.fenster); });
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -126,91 +125,6 @@ TEST_F(WerbevertragFenster, the_layout_lists_the_team_counts_and_successes_the_r
     EXPECT_EQ(Eintraege(erfolg), erfolge);
 }
 
-struct Fall {
-    const char* name;
-    int liga, teams, vertrag;  // radio items
-    int platz, erfolg;         // list entries, -1 for no pick
-    std::array<const char*, 5> felder;
-    int auslastung;
-    std::array<bool, 3> titel;  // fair play, top scorer, assists
-    Texte ergebnisse;           // top to bottom
-};
-
-// In this order: a pick stays behind its box, so the first case must come
-// before anything is picked.
-TEST_F(WerbevertragFenster, worked_examples_show_the_premiums_in_the_locale_format)
-{
-    const Fall faelle[] = {
-        {"right after start",
-         0,
-         0,
-         0,
-         -1,
-         -1,
-         {"0", "0", "0", "0", "0"},
-         0,
-         {false, false, false},
-         {"0", "5100000", "0", "0", "0", "0", "0", "0", "5100000"}},
-        {"18 teams, contract 4, KV/KVC-Qualy",
-         0,
-         1,
-         3,
-         0,
-         1,
-         {"0", "0", "0", "0", "0"},
-         0,
-         {false, false, false},
-         {"3149999,75", "1200000", "0", "0", "0", "0", "0", "0", "4350000"}},
-        {"league 1 with everything",
-         0,
-         0,
-         0,
-         0,
-         0,
-         {"30", "40", "20", "25", "50000"},
-         1,
-         {true, true, true},
-         {"1800000", "5100000", "240000", "210000", "300000", "486000", "84000", "524985", "8744985"}},
-        {"league 3, away points only",
-         2,
-         2,
-         1,
-         2,
-         0,
-         {"0", "0", "7", "0", "100"},
-         1,
-         {false, false, false},
-         {"900000", "1300000", "0", "0", "0", "126000,0078125", "0", "286", "2326286,25"}},
-        // The utilisation premium's whole euros pass the 32-bit range.
-        {"largest stadium, richest contract",
-         0,
-         0,
-         4,
-         0,
-         0,
-         {"0", "0", "0", "0", "2147483647"},
-         0,
-         {false, false, false},
-         {"4320000", "300000", "0", "0", "0", "0", "0", "45097156608", "45101776896"}},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Waehle(liga, f.liga);
-        Waehle(teams, f.teams);
-        Waehle(vertrag, f.vertrag);
-        if (f.platz >= 0) ::Waehle(platz, f.platz);
-        if (f.erfolg >= 0) ::Waehle(erfolg, f.erfolg);
-        const char* felder[] = {"EHeimpunkte", "EHeimtore", "EAuspunkte", "EAustore", "EStadiongroesse"};
-        for (int i = 0; i < 5; ++i) Setze(felder[i], f.felder[static_cast<std::size_t>(i)]);
-        Waehle(auslastung, f.auslastung);
-        Kreuze("CBFairTeam", f.titel[0]);
-        Kreuze("CBTorschuetze", f.titel[1]);
-        Kreuze("CBVorlagen", f.titel[2]);
-        Auswerten();
-        EXPECT_EQ(Ergebnisse(), f.ergebnisse);
-    }
-}
-
 TEST_F(WerbevertragFenster, the_lists_follow_league_and_team_count_with_nothing_selected)
 {
     ::Waehle(erfolg, 2);
@@ -303,14 +217,6 @@ TEST_F(WerbevertragFenster, typing_into_the_position_box_shows_no_box_and_marks_
     EXPECT_EQ(platz->Text(), "");  // the picked text was selected and replaced
     EXPECT_TRUE(platz->Ungueltig());
     EXPECT_EQ(Werbevertrag->Zustand.tabellenplatz, 3);
-}
-
-TEST_F(WerbevertragFenster, enter_computes_nothing_because_no_button_is_the_default)
-{
-    auto* feld = Element<TEdit>(Werbevertrag->Form(), "EStadiongroesse");
-    feld->setFocus();
-    ErwarteKeineBox([&] { DrueckeTaste(feld, Qt::Key_Return); });
-    EXPECT_EQ(Ergebnisse(), Texte(9, ""));
 }
 
 TEST_F(WerbevertragFenster, tab_visits_the_controls_in_layout_order_and_wraps_around)

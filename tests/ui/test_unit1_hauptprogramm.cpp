@@ -94,25 +94,6 @@ TEST_F(Hauptmenue, clicks_on_the_menu_do_nothing_while_a_window_is_open)
     EXPECT_TRUE(BeiModal(Training->Form(), klickeTraining, [] {}));
 }
 
-TEST_F(Hauptmenue, a_window_keeps_what_it_shows_across_closing_and_reopening)
-{
-    Oeffne(Hauptprogramm->Form());
-    WaehrendModal(NMR_Strafe->Form(), [] {
-        auto* edit = NMR_Strafe->Form()->findChild<TEdit*>("Edit1");
-        Leere(edit);
-        Tippe(edit, "123");
-        DrueckeTaste(edit, Qt::Key_Return);
-    });
-    QString text;
-    QString betrag;
-    WaehrendModal(NMR_Strafe->Form(), [&] {
-        text = NMR_Strafe->Form()->findChild<TEdit*>("Edit1")->text();
-        betrag = NMR_Strafe->Form()->findChild<TLabel*>("Label20")->text();
-    });
-    EXPECT_EQ(text, "123");
-    EXPECT_EQ(betrag, "984");
-}
-
 TEST_F(Hauptmenue, a_window_is_centred_at_first_and_reappears_where_it_was_moved)
 {
     QPoint erst;

@@ -34,30 +34,22 @@ protected:
     TLabel* ergebnis = nullptr;
 };
 
-TEST_F(PhysioFenster, enter_on_the_initial_fitness_shows_the_cost_of_fitness_98)
+// What these show is in the worked cases physio_costs_and_remarks and
+// physio_fitness_from_0_to_99_shows_cost_or_remark_without_a_box; here the
+// keyboard, which stays in the field without selecting its text.
+TEST_F(PhysioFenster, enter_on_the_initial_fitness_keeps_the_focus_in_the_field)
 {
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    EXPECT_EQ(edit->text(), "98");
-    EXPECT_TRUE(ergebnis->text().isEmpty());
     ErwarteKeineBox([&] { DrueckeTaste(edit, Qt::Key_Return); });
-    EXPECT_EQ(ergebnis->text(), "58000");
     EXPECT_EQ(QApplication::focusWidget(), edit);
 }
 
-TEST_F(PhysioFenster, fitness_from_0_to_99_shows_cost_or_remark_without_a_box)
+TEST_F(PhysioFenster, a_click_on_a_fitness_from_0_to_99_keeps_the_focus_in_the_field)
 {
-    const struct {
-        const char* fitness;
-        QString text;
-    } faelle[] = {
-        {"50", "10000"},  {"75", "35000"}, {"49", verletzt}, {"0", verletzt}, {"99", "Man kann auch Geld verschenken!"},
-        {" 98", "58000"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.fitness);
-        Eingabe(fall.fitness);
+    for (const char* fitness : {"50", "75", "49", "0", "99", " 98"}) {
+        SCOPED_TRACE(fitness);
+        Eingabe(fitness);
         ErwarteKeineBox([&] { Klicke(knopf); });
-        EXPECT_EQ(ergebnis->text(), fall.text);
         EXPECT_EQ(QApplication::focusWidget(), edit);
     }
 }
@@ -86,29 +78,6 @@ TEST_F(PhysioFenster, fitness_outside_0_to_99_shows_the_box_with_the_range_remar
         // The window's own focus: nothing reactivates it offscreen after the box.
         EXPECT_EQ(Physiotherapie->Form()->focusWidget(), edit);
     }
-}
-
-TEST_F(PhysioFenster, an_empty_field_only_takes_the_focus)
-{
-    Eingabe("75");
-    Klicke(knopf);
-    Leere(edit);
-    knopf->setFocus();
-    ErwarteKeineBox([&] { Klicke(knopf); });
-    EXPECT_EQ(ergebnis->text(), "35000");
-    EXPECT_EQ(QApplication::focusWidget(), edit);
-}
-
-TEST_F(PhysioFenster, text_that_is_no_integer_shows_the_conversion_error_and_changes_nothing)
-{
-    Eingabe("75");
-    Klicke(knopf);
-    Eingabe("7 5");
-    ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler("7 5"));
-    EXPECT_EQ(ergebnis->text(), "35000");
-    // The focus is back in the field, its text selected for the correction.
-    EXPECT_EQ(Physiotherapie->Form()->focusWidget(), edit);
-    EXPECT_EQ(edit->selectedText(), "7 5");
 }
 
 TEST_F(PhysioFenster, the_rule_text_keeps_its_quotation_marks_and_blank_run)

@@ -37,12 +37,12 @@ protected:
     TButton* knopf = nullptr;
 };
 
-TEST_F(EingespieltheitFenster, enter_in_a_count_field_shows_value_and_deduction_in_the_greyed_field)
+// The value and deduction Enter shows are the worked case
+// eingespieltheit_enter_in_a_count_field_shows_value_and_deduction.
+TEST_F(EingespieltheitFenster, enter_in_a_count_field_keeps_the_focus_and_the_result_field_is_greyed)
 {
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
-    EXPECT_EQ(Ergebnis(), QStringList({"", "0"}));
     ErwarteKeineBox([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
-    EXPECT_EQ(Ergebnis(), QStringList({"50", "2"}));
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
 
     EXPECT_FALSE(wert->isEnabled());
@@ -51,37 +51,6 @@ TEST_F(EingespieltheitFenster, enter_in_a_count_field_shows_value_and_deduction_
     felder[5]->setFocus();
     DrueckeTaste(felder[5], Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), knopf);
-}
-
-TEST_F(EingespieltheitFenster, a_click_weighs_the_six_counts)
-{
-    const struct {
-        std::array<const char*, 6> felder;
-        const char* wert;
-        const char* abzug;
-    } faelle[] = {
-        {{"0", "0", "0", "0", "0", "10"}, "80", "1"},
-        {{"0", "0", "0", "0", "0", "11"}, "83", "0"},
-        {{"0", "0", "0", "0", "0", "23"}, "119", "0"},
-        {{"0", "0", "0", "0", "0", "24"}, "122", "-1"},
-        {{"5", "0", "0", "0", "0", "0"}, "40", "3"},
-        {{"25", "0", "0", "0", "0", "0"}, "0", "5"},
-        {{"35", "0", "0", "0", "0", "0"}, "-20", "6"},
-        {{"0", "0", "0", "1", "0", "0"}, "48", "2"},
-        {{"0", "0", "-10", "0", "0", "0"}, "60", "2"},
-        {{"0", "0", "0", "0", "3", "0"}, "44", "2"},
-        {{"0", "999", "0", "0", "0", "0"}, "50", "2"},  // borrowed players have no weight
-        {{"1", "0", "", "", "", ""}, "48", "2"},        // empty fields count 0
-        {{"0", "0", "0", "0", "0", "2147483647"}, "-2147483601", "-107374179"},
-        {{"-2147483648", "0", "0", "0", "0", "0"}, "50", "2"},
-        {{"0", "0", "0", "0", "0", "$10"}, "98", "0"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.felder[0]) + "|" + fall.felder[2] + "|" + fall.felder[5]);
-        SetzeAlle(fall.felder);
-        ErwarteKeineBox([&] { Klicke(knopf); });
-        EXPECT_EQ(Ergebnis(), QStringList({fall.wert, fall.abzug}));
-    }
 }
 
 TEST_F(EingespieltheitFenster, the_bought_count_is_read_even_when_another_field_is_empty)
@@ -131,19 +100,6 @@ TEST_F(EingespieltheitFenster, a_conversion_error_stops_at_the_first_bad_field_a
     SetzeAlle({"x", "0", "0", "0", "0", "0"});
     ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler("x"));
     EXPECT_EQ(Eingespieltheit->Zustand.gekauft, 25);
-}
-
-TEST_F(EingespieltheitFenster, counts_and_results_stay_when_the_window_is_closed_and_opened_again)
-{
-    Eingespieltheit->Form()->close();
-    WaehrendModal(Eingespieltheit->Form(), [&] {
-        SetzeAlle({"1", "2", "3", "4", "5", "6"});
-        Klicke(knopf);
-    });
-    WaehrendModal(Eingespieltheit->Form(), [&] {
-        EXPECT_EQ(felder[5]->text(), "6");
-        EXPECT_EQ(Ergebnis(), QStringList({"45", "2"}));
-    });
 }
 
 }  // namespace

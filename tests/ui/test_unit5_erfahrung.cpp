@@ -38,38 +38,11 @@ protected:
     TLabel* fehlend = nullptr;
 };
 
-TEST_F(ErfahrungFenster, enter_on_the_initial_zeros_shows_0_and_40_missing)
+// The zeros and what Enter shows on them are the worked case
+// erfahrung_enter_on_the_initial_zeros_shows_0_and_40_missing.
+TEST_F(ErfahrungFenster, opens_with_the_keyboard_in_the_value_field)
 {
     EXPECT_EQ(QApplication::focusWidget(), felder[0]);
-    for (TEdit* feld : felder) EXPECT_EQ(feld->text(), "0");
-    ErwarteKeineBox([&] { DrueckeTaste(felder[0], Qt::Key_Return); });
-    EXPECT_EQ(Ergebnis(), (QStringList{"0", "40"}));
-}
-
-TEST_F(ErfahrungFenster, a_typed_value_and_matches_give_the_same_result_at_every_click)
-{
-    const struct {
-        std::array<QString, 5> eingabe;
-        QStringList erwartet;
-    } faelle[] = {
-        {{"10", "0", "10", "0", "0"}, {"11", "40"}},
-        {{"10", "3", "5", "2", "1"}, {"10", "1"}},
-        {{"0", "41", "0", "0", "0"}, {"1", "39"}},
-        {{"99", "0", "40", "0", "0"}, {"103", "40"}},
-        {{"10", "0", "-5", "0", "0"}, {"10", "60"}},
-        // Empty match fields count nothing; the typed value still counts.
-        {{"10", "", "10", "", ""}, {"11", "40"}},
-        {{"99", "", "", "", "1"}, {"99", "32"}},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(QStringList(fall.eingabe.begin(), fall.eingabe.end()).join('|').toStdString());
-        Eingabe(fall.eingabe);
-        for (int klick = 0; klick < 3; ++klick) {
-            ErwarteKeineBox([&] { Klicke(knopf); });
-            EXPECT_EQ(Ergebnis(), fall.erwartet);
-        }
-        EXPECT_EQ(felder[0]->text(), fall.eingabe[0]);
-    }
 }
 
 TEST_F(ErfahrungFenster, a_value_outside_0_to_99_is_reset_to_0_before_the_box_and_computed_from_0)
@@ -84,69 +57,6 @@ TEST_F(ErfahrungFenster, a_value_outside_0_to_99_is_reset_to_0_before_the_box_an
         EXPECT_EQ(felder[0]->text(), "0");
         EXPECT_EQ(Ergebnis(), (QStringList{"1", "40"}));
     }
-}
-
-TEST_F(ErfahrungFenster, an_empty_value_field_adds_the_matches_to_the_last_result)
-{
-    Eingabe({"", "", "10", "", ""});
-    for (const char* erwartet : {"1", "2", "3"}) {
-        Klicke(knopf);
-        EXPECT_EQ(wert->text(), erwartet);
-    }
-    Eingabe({"10", "", "10", "", ""});
-    Klicke(knopf);
-    EXPECT_EQ(wert->text(), "11");
-    Leere(felder[0]);
-    Klicke(knopf);
-    EXPECT_EQ(Ergebnis(), (QStringList{"12", "40"}));
-}
-
-TEST_F(ErfahrungFenster, the_last_result_outlives_closing_and_reopening_the_window)
-{
-    Eingabe({"10", "0", "10", "0", "0"});
-    Klicke(knopf);
-    SchliesseFenster(Erfahrung->Form());
-    Oeffne(Erfahrung->Form());
-    EXPECT_EQ(Ergebnis(), (QStringList{"11", "40"}));
-    Leere(felder[0]);
-    Klicke(knopf);
-    EXPECT_EQ(wert->text(), "12");
-}
-
-TEST_F(ErfahrungFenster, text_that_is_no_integer_shows_the_conversion_error_and_keeps_the_results)
-{
-    Eingabe({"10", "0", "10", "0", "0"});
-    Klicke(knopf);
-    const struct {
-        int feld;
-        const char* text;
-    } faelle[] = {{0, "1a"}, {1, "x"}, {2, "4 "}, {4, "--1"}};
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.text);
-        Eingabe({"20", "0", "10", "0", "0"});
-        Leere(felder[fall.feld]);
-        Tippe(felder[fall.feld], fall.text);
-        ErwarteBox([&] { Klicke(knopf); }, Konvertierungsfehler(fall.text));
-        EXPECT_EQ(Ergebnis(), (QStringList{"11", "40"}));
-        EXPECT_EQ(felder[fall.feld]->text(), fall.text);
-    }
-}
-
-TEST_F(ErfahrungFenster, a_failing_match_field_has_already_kept_the_typed_value)
-{
-    Eingabe({"10", "0", "10", "0", "0"});
-    Klicke(knopf);
-    Eingabe({"1a", "0", "10", "0", "0"});
-    BeantworteBoxen([&] { Klicke(knopf); });
-    Eingabe({"", "0", "10", "0", "0"});
-    Klicke(knopf);
-    EXPECT_EQ(wert->text(), "12");  // 11 still kept, the broken value not read
-
-    Eingabe({"20", "0", "x", "0", "0"});
-    BeantworteBoxen([&] { Klicke(knopf); });
-    Eingabe({"", "0", "10", "0", "0"});
-    Klicke(knopf);
-    EXPECT_EQ(wert->text(), "21");  // 20 was kept before the league field failed
 }
 
 TEST_F(ErfahrungFenster, result_labels_widen_with_their_text_from_their_place)

@@ -197,14 +197,6 @@ TEST_F(TrainingFenster, a_box_emptied_after_a_choice_is_refused_and_the_state_st
     EXPECT_EQ(Training->Zustand.skill, 49);
 }
 
-TEST_F(TrainingFenster, a_dot_separator_shows_the_capped_chance_with_a_dot)
-{
-    FormatSettings.DecimalSeparator = ".";
-    Konstellation(99, 18, 49, 1);
-    Berechne();
-    EXPECT_EQ(chance->text(), "99.00");
-}
-
 TEST_F(TrainingFenster, enter_clicks_nothing)
 {
     Konstellation(99, 18, 49, 4);

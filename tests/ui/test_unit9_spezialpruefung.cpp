@@ -97,25 +97,6 @@ TEST_F(SpezialpruefungFenster, tab_runs_through_the_value_boxes_in_their_odd_ord
     EXPECT_EQ(reihe, QStringList({"ComboBox2", "ComboBox4", "ComboBox3", "ComboBox1", "Button1", "ComboBox2"}));
 }
 
-TEST_F(SpezialpruefungFenster, enter_in_a_box_presses_no_button)
-{
-    Oeffne();
-    WaehleText(wert1, "50");
-    DrueckeTaste(wert1, Qt::Key_Return);
-    DrueckeTaste(faehigkeit, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(satz->text(), "");
-    EXPECT_TRUE(Spezialpruefung->Form()->isVisible());
-}
-
-TEST_F(SpezialpruefungFenster, fertig_before_any_choice_rates_the_first_ability_with_zeros)
-{
-    Oeffne();
-    Klicke(fertig);
-    EXPECT_EQ(satz->text(), "Der Spieler ist und wird nie ein Elfmeterkiller.");
-    EXPECT_EQ(Fertigkeiten(), QStringList(3, platzhalter));
-}
-
 TEST_F(SpezialpruefungFenster, choosing_an_ability_names_its_skills_and_changes_nothing_else)
 {
     Oeffne();
@@ -138,53 +119,6 @@ TEST_F(SpezialpruefungFenster, choosing_an_ability_names_its_skills_and_changes_
 
     Klicke(fertig);
     EXPECT_EQ(satz->text(), QString::fromUtf8("Der Spieler muss noch viel lernen um ein Kapitän zu werden."));
-}
-
-TEST_F(SpezialpruefungFenster, fertig_rates_the_picked_values_on_the_bounds)
-{
-    Oeffne();
-    const struct {
-        const char* faehigkeit;
-        const char* werte[3];
-        const char* satz;
-    } faelle[] = {
-        {"Torschütze", {"0", "0", "0"}, "Der Spieler ist und wird nie ein Torschütze."},
-        {"Libero", {"70", "70", "70"}, "Der Spieler könnte in Kürze ein Libero werden."},
-        {"Flankengott", {"95", "95", "94"}, "Der Spieler ist ein fast perfekter Flankengott."},
-        {"Flankengott", {"95", "95", "95"}, "Der Spieler ist ein absolut perfekter Flankengott."},
-        {"Dauerläufer", {"99", "99", "99"}, "Der Spieler ist ein absolut perfekter Dauerläufer."},
-        {"Spielmacher", {"0", "0", "29"}, "Der Spieler ist und wird nie ein Spielmacher."},
-        {"Spielmacher", {"0", "0", "30"}, "Der Spieler wird wahrscheinlin nie ein Spielmacher."},
-        {"Freistoss-Spezialist",
-         {"0", "99", "0"},
-         "Der Spieler muss noch viel lernen um ein Freistoss-Spezialist zu werden."},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.satz);
-        WaehleText(faehigkeit, fall.faehigkeit);
-        WaehleWerte(fall.werte[0], fall.werte[1], fall.werte[2]);
-        Klicke(fertig);
-        EXPECT_EQ(satz->text(), QString::fromUtf8(fall.satz));
-    }
-}
-
-TEST_F(SpezialpruefungFenster, values_chosen_for_one_ability_count_for_the_next)
-{
-    Oeffne();
-    WaehleText(faehigkeit, "Libero");
-    WaehleWerte("90", "90", "90");
-    WaehleText(faehigkeit, "Kapitän");
-    Klicke(fertig);
-    EXPECT_EQ(satz->text(), QString::fromUtf8("Der Spieler ist ein fast perfekter Kapitän."));
-}
-
-TEST_F(SpezialpruefungFenster, picking_a_value_alone_shows_no_sentence)
-{
-    Oeffne();
-    WaehleText(faehigkeit, "Libero");
-    WaehleWerte("90", "90", "90");
-    EXPECT_EQ(satz->text(), "");
-    EXPECT_EQ(Fertigkeiten(), QStringList({"Deckung", QString::fromUtf8("Übersicht"), "Zweikampf"}));
 }
 
 // Typing goes key by key, and text that equals an entry on the way selects it
@@ -212,33 +146,6 @@ TEST_F(SpezialpruefungFenster, typed_text_that_names_no_entry_is_refused)
     }
     ErwarteBox([&] { Klicke(fertig); }, Listenwahl("Deckung"));
     EXPECT_EQ(satz->text(), "Der Spieler ist ein guter Libero.");
-}
-
-TEST_F(SpezialpruefungFenster, typed_text_in_boxes_never_chosen_is_refused)
-{
-    // Text that names no entry is refused even where nothing was ever
-    // picked: the first such box is named, the sentence is not written.
-    Oeffne();
-    WaehleText(wert1, "90");
-    WaehleText(wert2, "90");
-    Tippe(wert3, "x9");
-    Tippe(faehigkeit, QString::fromUtf8("kapitän"));
-    EXPECT_EQ(Fertigkeiten(), QStringList(3, platzhalter));
-    ErwarteBox([&] { Klicke(fertig); }, Listenwahl(QString::fromUtf8("Wähle hier die zu prüfende Fähigkeit aus !")));
-    EXPECT_EQ(satz->text(), "");
-    ErwarteFokusMitAuswahl(faehigkeit);
-}
-
-TEST_F(SpezialpruefungFenster, typing_a_lists_own_text_counts_as_picking_it)
-{
-    Oeffne();
-    Tippe(faehigkeit, "Torschütze");
-    EXPECT_EQ(Fertigkeiten(), QStringList({"Schuss", "Kopfball", "Geschwindigkeit"}));
-    Tippe(wert1, "75");
-    Tippe(wert2, "75");
-    Tippe(wert3, "77");
-    Klicke(fertig);
-    EXPECT_EQ(satz->text(), QString::fromUtf8("Der Spieler ist ein angehender Torschütze."));
 }
 
 TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
@@ -269,12 +176,15 @@ TEST_F(SpezialpruefungFenster, everything_is_kept_across_closing_and_reopening)
     EXPECT_EQ(wieder, erst);
 }
 
+// The longest ability's rating: its name is wider than the designed box, so
+// it is checked here rather than in a worked case, which looks for cut texts.
 TEST_F(SpezialpruefungFenster, labels_keep_their_corner_and_grow_with_their_text)
 {
     Oeffne();
     WaehleText(faehigkeit, "Freistoss-Spezialist");
     WaehleWerte("0", "99", "0");
     Klicke(fertig);
+    EXPECT_EQ(satz->text(), "Der Spieler muss noch viel lernen um ein Freistoss-Spezialist zu werden.");
     EXPECT_EQ(satz->geometry().topLeft(), QPoint(14, 192));
     EXPECT_GE(satz->width(), satz->sizeHint().width());
     EXPECT_GT(satz->width(), 300);
