@@ -255,10 +255,20 @@ class Seite:
             "return Array.from(document.getElementById(arguments[0].getAttribute('list')).options)"
             ".map(function (o) { return o.value; });", e)
 
+    def klicke(self, name):
+        """A click on the control, which a user scrolls into sight first.
+        WebKit's driver clicks an element where it lies in the view, also
+        under the window's title bar when the content has scrolled it there,
+        and then finds it not interactable."""
+        e = self.element(name)
+        if self.engine == "webkit":
+            self.d.execute_script("arguments[0].scrollIntoView({block: 'center', inline: 'nearest'});", e)
+        e.click()
+
     def waehle(self, name, eintrag):
         """A radio group's item, or a drop-down entry typed as the user may."""
         try:
-            self.element("%s-%d" % (name, eintrag)).click()
+            self.klicke("%s-%d" % (name, eintrag))
         except NoSuchElementException:
             self.tippe(name, self.eintraege(name)[eintrag])
 
@@ -274,7 +284,7 @@ class Seite:
             self.d.execute_script("document.execCommand('insertText', false, arguments[0]);",
                                   schritt["text"] * schritt.get("mal", 1))
         elif "klicke" in schritt:
-            self.element(schritt["klicke"]).click()
+            self.klicke(schritt["klicke"])
             if "oeffnet" in schritt:
                 self.warte(lambda: self.offen(schritt["oeffnet"]))
         elif "taste" in schritt:
