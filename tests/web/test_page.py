@@ -160,6 +160,8 @@ class WorkedCasesPhone(Faelle, SeitenTest):
                 self.spiele(fall)
 
 
+@unittest.skipIf(ENGINE == "webkit", "MiniBrowser goes no narrower than 447 px: there the small phone is the "
+                 "phone's width, played by WorkedCasesPhone; Chromium and Firefox play the small phone")
 class WorkedCasesSmallPhone(WorkedCasesPhone):
     telefon = KLEINES_TELEFON
 
