@@ -61,14 +61,18 @@ return Math.max(p[0].startTime, m.length ? m[0].startTime : 0);
 """
 
 
-def schnappschuss(s, ziel):
-    """The main menu's DOM as the page drew it, without its scripts."""
-    html = s.d.execute_script(
+def ohne_skripte(s):
+    """The page's DOM as it is drawn now, without its scripts."""
+    return s.d.execute_script(
         "var d = document.documentElement.cloneNode(true);"
         "d.querySelectorAll('script').forEach(function (e) { e.remove(); });"
         "return '<!doctype html>' + d.outerHTML;")
+
+
+def schnappschuss(s, ziel):
+    """The main menu's DOM as the page drew it, without its scripts."""
     with open(ziel, "w", encoding="utf-8") as f:
-        f.write(html)
+        f.write(ohne_skripte(s))
 
 
 # A tap on the menu's button the moment the menu is drawn (the page's mark,
@@ -100,10 +104,7 @@ def tippvarianten(s, ordner, fenster="NMR_Strafe"):
     s.oeffne(fenster)
     s.schliesse(fenster)
     werte = {"knopf": knopf, "fenster": fenster}
-    statisch = s.d.execute_script(
-        "var d = document.documentElement.cloneNode(true);"
-        "d.querySelectorAll('script').forEach(function (e) { e.remove(); });"
-        "return '<!doctype html>' + d.outerHTML;")
+    statisch = ohne_skripte(s)
     oeffnet = ("<script>document.getElementById('Hauptprogramm-%s').onclick = function () {"
                " document.getElementById('%s').showModal(); };\n%s</script>"
                % (knopf, fenster, TIPPE % dict(werte, statisch="true")))
