@@ -11,6 +11,7 @@
 #include "platform/Anwendung.h"
 #include "platform/Ausnahmen.h"
 #include "platform/Umwandlungen.h"
+#include "platform/Verlauf.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,9 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
     void SetFocus();
+    // Whether a user could operate it: shown and enabled within its window,
+    // whether or not the window itself is open.
+    bool Bedienbar() const;
     // Puts the focus into the control with its whole text selected, so that
     // typing replaces it.
     void FokussiereMitAuswahl() const;
@@ -53,6 +57,12 @@ public:
     std::string Frage() const;
 
     Element* Ziel() const { return element_; }
+    const char* Name() const { return name_; }
+    Art Typ() const { return art_; }
+    // The control's event as a user's input fires it: its window notes the
+    // step, then the handler runs. Not through the layer's dispatch.
+    void Ereignis();
+    bool HatEreignis() const { return static_cast<bool>(ereignis_); }
 
 protected:
     Steuerelement(Fenster& fenster, const char* name, Art art);
@@ -61,7 +71,14 @@ protected:
     void BeiEreignis(std::function<void()> handler);
 
 private:
+    // The back end's part: runs `lauf` through FuehreAus on the native event.
+    void VerbindeEreignis(std::function<void()> lauf);
+
     Element* element_;
+    Fenster* fenster_;
+    const char* name_;
+    Art art_;
+    std::function<void()> ereignis_;
 };
 
 // Wires an event of `control` to a handler of `form`.
@@ -142,6 +159,8 @@ public:
     // selects no entry is not read this way.
     std::string GewaehlterEintrag() const;
     std::string Text() const;
+    // Text as typed: selects the entry it names, or none; no OnChange.
+    void SetText(const std::string& text);
     // Replaces the list: no entry selected, empty text, no OnChange.
     void SetItems(const std::vector<std::string>& items);
     // Empties both the text and the list.
@@ -160,6 +179,7 @@ private:
     void Pruefe();
     // The back end's part.
     void SetzeIndex(int index);
+    void SetzeText(const std::string& text);
     void FuelleListe(const std::vector<std::string>& items);
     void ZeigeUngueltig(bool ungueltig);
 
@@ -226,13 +246,61 @@ public:
     virtual void FormCreate() {}
     virtual void FormClose() {}
 
+    // The window's layout name ("Werbevertrag").
+    std::string Name() const;
+
+    // A calculator window keeps the steps of its user's input since the
+    // start (Verlauf.h): the page stores them and both front ends make
+    // links of them. Set once at start; off, nothing is noted.
+    void MerkeEingaben() { merkt_ = true; }
+    bool MerktEingaben() const { return merkt_; }
+    // The steps so far, with what the user typed or chose since the last
+    // event noted at the end.
+    const std::vector<Schritt>& Schritte();
+    // The link that opens this window in the page as it is now.
+    std::string Link();
+    // Plays `schritte` on the window, fresh from its start, through its
+    // handlers as the user's input would run them, showing no box and no
+    // window. A step naming a control the window lacks, or one of another
+    // kind, refuses them all before any is played: the line that says so is
+    // returned, else "". A step a user could not do at that moment (its
+    // control hidden or disabled, an entry past the list's end) is left out,
+    // as it would have come to nothing.
+    std::string Spiele(const std::vector<Schritt>& schritte);
+
+    // The back ends' part of a close: notes it and runs FormClose through
+    // the layer's dispatch.
+    void Geschlossen();
+    // Called by each control as it is made.
+    void Registriere(Steuerelement* steuerelement) { steuerelemente_.push_back(steuerelement); }
+
     // The control `name`, of kind `art`; throws std::logic_error otherwise.
     Element* Suche(const char* name, Art art);
     // The back end's window, for the back end and its tests.
     TForm* Form() const { return form_; }
 
 private:
+    friend class Steuerelement;
+    // Notes the user's changes since the last step (but for `ausser`,
+    // whose event follows), then the step `schritt`, if any.
+    void Notiere(const Steuerelement* ausser, const Schritt* schritt);
+    // What a user can change, as it is now; after a handler ran, its own
+    // changes are not the user's.
+    void MerkeStand();
+    void Haenge(Schritt schritt);
+
     TForm* form_;
+    bool merkt_ = false;
+    std::vector<Steuerelement*> steuerelemente_;
+    std::vector<std::string> stand_;
+    std::vector<Schritt> schritte_;
 };
+
+// Whether steps are being played (Fenster::Spiele): no box and no window is
+// shown meanwhile, and nothing is noted.
+bool SpieltNach();
+
+// The address of the page that links lead to, set by the build.
+std::string LinkAdresse();
 
 }  // namespace rz

@@ -13,13 +13,15 @@
 //
 // As text, a window's steps read
 //
-//     1.Werbevertrag~tEdit1.12~wComboBox1.3~kButton1~s
+//     1.Werbevertrag~tEdit1.12~wComboBox1.3~kButton1~s~_
 //
 // the version of the form first, then the window's layout name, then one
 // step after each "~": a letter for its kind (t, k, w, s), the control's
-// layout name, and after a "." its text (percent-encoded, UTF-8) or entry.
-// Only letters, digits, "_", "-", ".", "~" and "%" occur in it, so it
-// travels unchanged as a link's fragment.
+// layout name, and after a "." its text (percent-encoded, UTF-8: every byte
+// but a letter, a digit, "_" and "-" as %XX) or entry (decimal); "~_" ends
+// it, so that a cut-off text is known as such. Only letters, digits, "_",
+// "-", ".", "~" and "%" occur in it, so it travels unchanged as a link's
+// fragment.
 
 #include <cstddef>
 #include <string>
