@@ -33,9 +33,9 @@ namespace rz {
 struct Schritt {
     enum class Art { Tippe, Klicke, Waehle, Schliesse };
     Art art = Art::Klicke;
-    std::string ziel;     // the control's layout name; none for Schliesse
-    std::string text;     // Tippe: the whole text, as the field then showed it
-    int eintrag = -1;     // Waehle: the entry's number, from 0
+    std::string ziel;  // the control's layout name; none for Schliesse
+    std::string text;  // Tippe: the whole text, as the field then showed it
+    int eintrag = -1;  // Waehle: the entry's number, from 0
 
     bool operator==(const Schritt&) const = default;
 };
