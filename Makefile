@@ -67,8 +67,8 @@ test-sanitize:
 	cmake --build --preset sanitize -j$(JOBS)
 	ctest --preset sanitize -j$(JOBS)
 
-# libFuzzer on StrToInt and the float formats, built with clang in
-# build-fuzz; both run side by side for FUZZ_SECONDS each.
+# libFuzzer on StrToInt, the float formats and the steps as text, built with
+# clang in build-fuzz; they run side by side for FUZZ_SECONDS each.
 FUZZ_SECONDS ?= 60
 fuzz:
 	$(deps) run test

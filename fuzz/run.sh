@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs both fuzzers side by side for a bounded time on a copy of the committed
+# Runs the fuzzers side by side for a bounded time on a copy of the committed
 # seed corpus, prints the executions reached, and fails on the first
-# difference from the reference, crash, leak or undefined behaviour.
+# difference from the reference or round trip, crash, leak or undefined
+# behaviour.
 #   fuzz/run.sh <build folder> [seconds per fuzzer, default 60]
 # Inputs found along the way stay in <build folder>/corpus/<name>; a failing
 # input is written to <build folder>/artefakte/.
@@ -12,7 +13,7 @@ sekunden=${2:-60}
 quelle=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$bau/artefakte"
 
-ziele=(strtoint floattostr)
+ziele=(strtoint floattostr verlauf)
 pids=()
 for ziel in "${ziele[@]}"; do
     mkdir -p "$bau/corpus/$ziel"
