@@ -134,6 +134,7 @@ public:
     RadioGroup(Fenster& fenster, const char* name) : Steuerelement(fenster, name, Art::RadioGroup) {}
     int ItemIndex() const;
     void SetItemIndex(int index);
+    int Anzahl() const;  // items
     RZ_EREIGNIS(OnClick)
 };
 
@@ -155,6 +156,7 @@ public:
 
     int ItemIndex() const;
     void SetItemIndex(int index);
+    int Anzahl() const;  // entries of the list
     // The selected entry's text, "" when none is selected; typed text that
     // selects no entry is not read this way.
     std::string GewaehlterEintrag() const;
@@ -271,6 +273,10 @@ public:
     // The back ends' part of a close: notes it and runs FormClose through
     // the layer's dispatch.
     void Geschlossen();
+    // The back ends' part before the window is shown: until then the user
+    // cannot have changed anything, so what it shows is where the noting
+    // starts from.
+    void VorDemZeigen();
     // Called by each control as it is made.
     void Registriere(Steuerelement* steuerelement) { steuerelemente_.push_back(steuerelement); }
 

@@ -28,6 +28,9 @@ EM_JS(void, rz_js_setze_liste, (int element, const char* liste), { RZ.setzeListe
 EM_JS(void, rz_js_ereignis, (int element, int nummer), { RZ.ereignis(element, nummer); });
 EM_JS(char*, rz_js_dezimaltrenner, (), { return RZ.alsC(RZ.dezimaltrenner()); });
 EM_JS(void, rz_js_beende, (), { RZ.beende(); });
+EM_JS(char*, rz_js_name, (int fenster), { return RZ.alsC(RZ.name(fenster)); });
+EM_JS(void, rz_js_merkt, (int fenster), { RZ.merkt(fenster); });
+EM_JS(void, rz_js_nimm, (const char* text), { RZ.nimm(UTF8ToString(text)); });
 EM_ASYNC_JS(void, rz_js_box, (const char* text, const char* caption, int fehler),
             { await RZ.box(UTF8ToString(text), UTF8ToString(caption), fehler !== 0); });
 // clang-format on
@@ -80,6 +83,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rz_schliessen(int fenster)
         if (form->Form()->Nummer() == fenster) form->Close();
 }
 
+// Hands the script (RZ.nimm) the steps of window `fenster` as text, or for a
+// link when `adresse` is given ("" for the build's address): "" for a
+// window that keeps none.
+extern "C" EMSCRIPTEN_KEEPALIVE void rz_verlauf(int fenster, char* adresse)
+{
+    const std::string an = adresse != nullptr ? Uebernimm(adresse) : std::string();
+    std::string text;
+    for (rz::Fenster* form : Application->Forms()) {
+        if (form->Form()->Nummer() != fenster || !form->MerktEingaben()) continue;
+        text = rz::SchreibeVerlauf(form->Name(), form->Schritte());
+        if (adresse != nullptr) text = rz::Link(an.empty() ? rz::LinkAdresse() : an, text);
+    }
+    rz_js_nimm(text.c_str());
+}
+
+// Plays a text of steps, from the browser's storage or (`link`) from a
+// link, on its window, which must be as it was at start; hands the script
+// the line that refuses it, "" when it was played.
+extern "C" EMSCRIPTEN_KEEPALIVE void rz_spiele(char* text, int link)
+{
+    const rz::GelesenerVerlauf verlauf = rz::LiesVerlauf(Uebernimm(text), link != 0 ? rz::LinkGrenzen : rz::SpeicherGrenzen);
+    std::string fehler = verlauf.fehler;
+    if (fehler.empty()) {
+        fehler = "Der Link nennt kein Fenster von RI-Razave, das sich so öffnen lässt.";
+        for (rz::Fenster* form : Application->Forms())
+            if (form->MerktEingaben() && form->Name() == verlauf.fenster) fehler = form->Spiele(verlauf.schritte);
+    }
+    rz_js_nimm(fehler.c_str());
+}
+
 void TApplication::Initialize()
 {
     FormatSettings.DecimalSeparator = Uebernimm(rz_js_dezimaltrenner());
@@ -87,6 +120,8 @@ void TApplication::Initialize()
 
 int TApplication::Run()
 {
+    for (rz::Fenster* form : forms_)
+        if (form->MerktEingaben()) rz_js_merkt(form->Form()->Nummer());
     if (mainForm_ != nullptr) rz_js_zeige(mainForm_->Form()->Nummer(), 1);
     return 0;
 }
@@ -142,14 +177,21 @@ Fenster::~Fenster()
 
 int Fenster::ShowModal()
 {
+    if (SpieltNach()) return 0;
     rz_js_zeige(form_->Nummer(), 0);
+    VorDemZeigen();
     return 0;
 }
 
 void Fenster::Close()
 {
     rz_js_verberge(form_->Nummer());
-    FuehreAus([this] { FormClose(); });
+    Geschlossen();
+}
+
+std::string Fenster::Name() const
+{
+    return Uebernimm(rz_js_name(form_->Nummer()));
 }
 
 Element* Fenster::Suche(const char* name, Art art)
@@ -166,6 +208,10 @@ bool Steuerelement::Visible() const
 void Steuerelement::SetVisible(bool visible)
 {
     rz_js_setze_wert(element_->nummer, was::sichtbar, visible);
+}
+bool Steuerelement::Bedienbar() const
+{
+    return rz_js_wert(element_->nummer, was::bedienbar) != 0;
 }
 bool Steuerelement::Enabled() const
 {
@@ -188,7 +234,7 @@ std::string Steuerelement::Frage() const
     return Uebernimm(rz_js_frage(element_->nummer));
 }
 
-void Steuerelement::BeiEreignis(std::function<void()> handler)
+void Steuerelement::VerbindeEreignis(std::function<void()> handler)
 {
     Behandler().push_back(std::move(handler));
     rz_js_ereignis(element_->nummer, static_cast<int>(Behandler().size() - 1));
@@ -244,6 +290,10 @@ void RadioGroup::SetItemIndex(int index)
 {
     rz_js_setze_wert(Ziel()->nummer, was::eintrag, index);
 }
+int RadioGroup::Anzahl() const
+{
+    return rz_js_wert(Ziel()->nummer, was::anzahl);
+}
 
 int ComboBox::ItemIndex() const
 {
@@ -252,6 +302,14 @@ int ComboBox::ItemIndex() const
 void ComboBox::SetzeIndex(int index)
 {
     rz_js_setze_wert(Ziel()->nummer, was::eintrag, index);
+}
+void ComboBox::SetzeText(const std::string& text)
+{
+    rz_js_setze_text(Ziel()->nummer, text.c_str());
+}
+int ComboBox::Anzahl() const
+{
+    return rz_js_wert(Ziel()->nummer, was::anzahl);
 }
 void ComboBox::ZeigeUngueltig(bool ungueltig)
 {

@@ -69,7 +69,7 @@ class Layout:
 # a drop-down box or radio group), and, to set only, the focus, the focus
 # with the field's text selected, and the mark of a drop-down box whose text
 # is no entry.
-WERTE = ("sichtbar", "aktiv", "markiert", "eintrag", "fokus", "fokusMitAuswahl", "ungueltig")
+WERTE = ("sichtbar", "aktiv", "markiert", "eintrag", "fokus", "fokusMitAuswahl", "ungueltig", "bedienbar", "anzahl")
 
 
 # The layouts' colour names: the desktop's exact colours, and the page's.

@@ -523,6 +523,14 @@ void TComboBox::SetItemIndex(int index)
     if (currentIndex() < 0) setEditText(QString());
 }
 
+void TComboBox::SetzeText(const QString& text)
+{
+    const QSignalBlocker sperre(this);
+    const QSignalBlocker sperreEdit(lineEdit());
+    setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
 QString TComboBox::GewaehlterEintrag() const
 {
     return currentIndex() >= 0 ? itemText(currentIndex()) : QString();

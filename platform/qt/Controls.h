@@ -158,6 +158,9 @@ public:
     explicit TComboBox(QWidget* parent = nullptr);
     int ItemIndex() const { return currentIndex(); }
     void SetItemIndex(int index);
+    // Text as if typed: selects the entry it names exactly, or none; no
+    // Change().
+    void SetzeText(const QString& text);
     // The text of the selected entry, "" when none is selected (typed text is
     // not read this way).
     QString GewaehlterEintrag() const;

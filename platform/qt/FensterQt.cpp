@@ -142,7 +142,13 @@ Fenster::~Fenster()
 
 int Fenster::ShowModal()
 {
+    if (SpieltNach()) return 0;
     return form_->ShowModal();
+}
+
+std::string Fenster::Name() const
+{
+    return Ss(form_->objectName());
 }
 
 void Fenster::Close()
@@ -165,6 +171,11 @@ bool Steuerelement::Visible() const
 void Steuerelement::SetVisible(bool visible)
 {
     element_->widget->setVisible(visible);
+}
+bool Steuerelement::Bedienbar() const
+{
+    QWidget* w = element_->widget;
+    return w->isVisibleTo(w->window()) && w->isEnabledTo(w->window());
 }
 bool Steuerelement::Enabled() const
 {
@@ -198,7 +209,7 @@ std::string Steuerelement::Frage() const
     return {};
 }
 
-void Steuerelement::BeiEreignis(std::function<void()> handler)
+void Steuerelement::VerbindeEreignis(std::function<void()> handler)
 {
     auto lauf = [handler = std::move(handler)] { FuehreAus(handler); };
     if (auto* gruppe = qobject_cast<TRadioGroup*>(element_->widget))
@@ -268,6 +279,10 @@ void RadioGroup::SetItemIndex(int index)
 {
     Als<TRadioGroup>(*this)->SetItemIndex(index);
 }
+int RadioGroup::Anzahl() const
+{
+    return static_cast<int>(Als<TRadioGroup>(*this)->Items().size());
+}
 
 int ComboBox::ItemIndex() const
 {
@@ -276,6 +291,14 @@ int ComboBox::ItemIndex() const
 void ComboBox::SetzeIndex(int index)
 {
     Als<TComboBox>(*this)->SetItemIndex(index);
+}
+void ComboBox::SetzeText(const std::string& text)
+{
+    Als<TComboBox>(*this)->SetzeText(Qs(text));
+}
+int ComboBox::Anzahl() const
+{
+    return Als<TComboBox>(*this)->count();
 }
 void ComboBox::ZeigeUngueltig(bool ungueltig)
 {

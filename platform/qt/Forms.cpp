@@ -425,6 +425,7 @@ void TForm::resizeEvent(QResizeEvent* event)
 
 void TForm::showEvent(QShowEvent* event)
 {
+    if (fenster_ != nullptr) fenster_->VorDemZeigen();
     QDialog::showEvent(event);
     // A label that the layout says describes the window does so for a
     // screen reader, which reads it as the window opens.
@@ -475,6 +476,6 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    if (fenster_ != nullptr) FuehreAus([this] { fenster_->FormClose(); });
+    if (fenster_ != nullptr) fenster_->Geschlossen();
     QDialog::closeEvent(event);
 }

@@ -31,6 +31,14 @@ protected:
         FormatSettings.DecimalSeparator = ".";
     }
 
+    // The program started again, every window as at start.
+    void StarteNeu()
+    {
+        anwendung_.reset();
+        anwendung_ = std::make_unique<TApplication>();
+        BereiteProgrammVor();
+    }
+
     void TearDown() override
     {
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";

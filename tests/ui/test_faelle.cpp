@@ -1,6 +1,8 @@
 // The worked cases of tests/faelle/fenster.json, which the page's tests play
 // too: typed and clicked into the real windows, the shown texts compared, and
-// every text of the window checked to show whole with the results in it.
+// every text of the window checked to show whole with the results in it. The
+// steps a calculator noted on the way, played into a fresh program, give the
+// same window.
 #include "support/Abgeschnitten.h"
 #include "support/ProgrammTest.h"
 
@@ -14,6 +16,38 @@
 #include <vector>
 
 namespace {
+
+// All a user can see of a window, open or not: each named control, whether
+// it is shown and enabled, and its text, check, entry, mark and cells.
+QStringList Bild(const TForm* form)
+{
+    QStringList zeilen;
+    for (const QWidget* w : form->findChildren<QWidget*>()) {
+        if (w->window() != form || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString z = w->objectName() + (w->isVisibleTo(form) ? u'+' : u'-') + (w->isEnabled() ? u'+' : u'-');
+        if (const auto* label = qobject_cast<const QLabel*>(w)) z += label->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w)) z += edit->text();
+        if (const auto* knopf = qobject_cast<const QAbstractButton*>(w))
+            z += knopf->text() + (knopf->isChecked() ? QStringLiteral(" [x]") : QString());
+        if (const auto* box = qobject_cast<const TComboBox*>(w))
+            z += QStringLiteral("%1 %2 %3").arg(box->Text()).arg(box->ItemIndex()).arg(box->Ungueltig());
+        if (const auto* gruppe = qobject_cast<const TRadioGroup*>(w)) z += QString::number(gruppe->ItemIndex());
+        if (const auto* tabelle = qobject_cast<const TTabelle*>(w))
+            for (int r = 0; r < tabelle->rowCount(); ++r)
+                for (int c = 0; c < tabelle->columnCount(); ++c)
+                    z += u'|' + tabelle->Zelle(r, c) + (tabelle->Hervorgehoben(r, c) ? u'*' : u' ');
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+rz::Fenster* Programmfenster(const QString& name)
+{
+    for (rz::Fenster* f : Application->Forms())
+        if (f->Form()->objectName() == name) return f;
+    return nullptr;
+}
 
 QJsonArray Faelle()
 {
@@ -97,7 +131,7 @@ protected:
     QJsonObject fall;
 };
 
-TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
+TEST_P(Fall, shows_the_worked_texts_whole_and_boxes_and_plays_back_the_same)
 {
     int nummer = 0;
     for (const QJsonValue wert : fall[QStringLiteral("schritte")].toArray()) {
@@ -156,6 +190,30 @@ TEST_P(Fall, shows_the_worked_texts_whole_and_boxes)
                        {box[QStringLiteral("titel")].toString(), box[QStringLiteral("text")].toString(),
                         box[QStringLiteral("fehler")].toBool() ? QMessageBox::Critical : QMessageBox::NoIcon});
         }
+    }
+
+    // Played back: the steps as the page keeps them, read and played into
+    // a fresh program, with no box; every window then shows the same.
+    const QString name = fall[QStringLiteral("fenster")].toString();
+    rz::Fenster* programmfenster = Programmfenster(name);
+    ASSERT_NE(programmfenster, nullptr);
+    if (!programmfenster->MerktEingaben()) return;
+    const std::string text = rz::SchreibeVerlauf(programmfenster->Name(), programmfenster->Schritte());
+    std::vector<QStringList> vorher;
+    for (rz::Fenster* f : Application->Forms()) vorher.push_back(Bild(f->Form()));
+    fenster->hide();
+    fenster = nullptr;
+    StarteNeu();
+    FormatSettings.DecimalSeparator = fall[QStringLiteral("trenner")].toString(QStringLiteral(".")).toStdString();
+    const rz::GelesenerVerlauf gelesen = rz::LiesVerlauf(text, rz::SpeicherGrenzen);
+    ASSERT_EQ(gelesen.fehler, "") << text;
+    ASSERT_EQ(gelesen.fenster, name.toStdString());
+    ErwarteKeineBox([&] { EXPECT_EQ(Programmfenster(name)->Spiele(gelesen.schritte), ""); });
+    EXPECT_EQ(rz::SchreibeVerlauf(gelesen.fenster, Programmfenster(name)->Schritte()), text);
+    for (std::size_t i = 0; i < vorher.size(); ++i) {
+        const QStringList nachher = Bild(Application->Forms()[i]->Form());
+        ASSERT_EQ(nachher.size(), vorher[i].size());
+        for (qsizetype z = 0; z < nachher.size(); ++z) EXPECT_EQ(nachher[z], vorher[i][z]) << text;
     }
 }
 

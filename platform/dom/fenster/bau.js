@@ -272,6 +272,7 @@
       if (document.activeElement !== dialog || vorDemKlick === dialog || !getSelection().isCollapsed) return;
       if (vorDemKlick && dialog.contains(vorDemKlick)) vorDemKlick.focus(); else dialog.blur();
     });
+    merkeFenster(f, nr);
     f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
     f.warte = null;
     return f;

@@ -20,7 +20,7 @@
     // puts it on the first control.
     var ziel = f.zuletzt;
     if (haupt) zeigeHaupt(f);
-    else if (!f.dialog.open) f.dialog.showModal();
+    else if (!f.dialog.open) { f.dialog.showModal(); vermerkeOffen(nr, true); }
     passe(f);
     passeTexte(f);
     if (!fokussierbar(ziel) && f.ersterFokus && f.el[f.ersterFokus]) ziel = f.el[f.ersterFokus].feld;

@@ -82,6 +82,7 @@
     if (geladen) return;
     geladen = true;
     performance.mark('rz-bereit');
+    stelleHer();
     var knopf = wartend;
     wartend = null;
     if (knopf) setTimeout(function () { knopf.click(); }, 0);

@@ -43,6 +43,11 @@
       case WERT.aktiv: return x.dom.classList.contains('rz-aus') ? 0 : 1;
       case WERT.markiert: return x.feld && x.feld.checked ? 1 : 0;
       case WERT.eintrag: return x.k === 'TComboBox' ? x.items.indexOf(x.feld.value) : x.index;
+      case WERT.anzahl: return x.k === 'TComboBox' ? x.items.length : x.knoepfe.length;
+      case WERT.bedienbar:
+        // Shown and enabled within its window, open or not.
+        var weg = x.dom.closest('[hidden],.rz-aus');
+        return weg && fenster[x.f].klient.contains(weg) ? 0 : 1;
     }
     throw unbekannt(was);
   });
