@@ -1,5 +1,5 @@
 """What the built page asks of a browser stays what the README promises
-(Safari 15.4, Firefox 98, Chrome 75; tests/web/aelteste.js): its program is
+(Safari 16, Firefox 102, Chrome 97; tests/web/aelteste.js): its program is
 a WebAssembly 1.0 module that uses no later feature, and its scripts are
 ECMAScript 2017 at most, the first script (which tells an old browser what
 it lacks) ECMAScript 5.

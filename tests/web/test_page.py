@@ -454,10 +454,11 @@ class Keyboard(SeitenTest):
 
 class OldBrowsers(SeitenTest):
     """A browser without a feature the page uses, made by taking the feature
-    away before the page's first script runs."""
+    away before the page's first script runs, or by a policy that refuses
+    it."""
 
-    def lade_ohne(self, vorweg):
-        with Auslieferung(SEITE, vorweg=vorweg) as url:
+    def lade_ohne(self, vorweg=None, ersetze=None):
+        with Auslieferung(SEITE, vorweg=vorweg, ersetze=ersetze) as url:
             self.s.d.get(url)
             return self.s.warte(lambda: self.s.d.execute_script(
                 "var m = document.querySelector('[role=alert]');"
@@ -482,10 +483,21 @@ class OldBrowsers(SeitenTest):
                 text = self.lade_ohne(vorweg)
                 self.assertIn(worte, text)
                 if fehlt != "a start":
-                    self.assertIn("Safari ab 15.4", text)
+                    self.assertIn("Safari ab 16", text)
                 # No menu left to tap in vain.
                 self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])
                 self.assertEqual(self.s.konsolenfehler(), [])
+
+    def test_a_browser_that_refuses_webassembly_under_the_policy_is_told_it_is_too_old(self):
+        # As a browser that does not know 'wasm-unsafe-eval' (Chrome before
+        # 97, Safari before 16): the policy without it.
+        text = self.lade_ohne(ersetze=[(b" 'wasm-unsafe-eval'", b"")])
+        self.assertIn("zu alt", text)
+        self.assertIn("WebAssembly", text)
+        self.assertIn("Safari ab 16", text)
+        self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])
+        # The browser may log what it refused: the small module.
+        self.s.d.get_log("browser")
 
 
 # Where the focused control is: off the screen or under something, it is lost.
