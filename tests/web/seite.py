@@ -386,14 +386,17 @@ def veraendert(pfad, vorweg=None, ersetze=None):
 class Auslieferung:
     """The page from a server on 127.0.0.1, changed on its way (`vorweg` and
     `ersetze` as in veraendert); `stocke`, a piece of the page after which
-    the connection stalls for a second."""
+    the connection stalls for a second. Every path asked for, in `anfragen`,
+    gets the page."""
 
     def __init__(self, pfad, vorweg=None, stocke=None, ersetze=None):
         seite = veraendert(pfad, vorweg, ersetze)
         teil = seite.index(stocke) + len(stocke) if stocke else len(seite)
+        anfragen = self.anfragen = []
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                anfragen.append(self.path)
                 self.send_response(200)
                 self.send_header("Content-Type", "text/html; charset=utf-8")
                 self.send_header("Content-Length", str(len(seite)))
