@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Locks the built page down, its last build step: a Content-Security-Policy
-as the first element of its head. The page reads what a link and the
-browser's storage hand it, so whatever came in that way must not be able to
-run a script or send anything anywhere:
+as the first element of its head. Whatever reaches the page from outside,
+through a link or the browser's storage, must not be able to run a script
+or send anything anywhere:
 
 - scripts: only the page's own, each by the sha256 of its text (the first
   script, and the program's, which laden.js runs from the text of the inert
