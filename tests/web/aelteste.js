@@ -13,6 +13,8 @@ const BROWSER = { safari: 'Safari', safari_ios: 'Safari on iOS', firefox: 'Firef
 // What the page needs, and where it needs it.
 const NOETIG = [
   ['webassembly.api.instantiate_static', 'the program (a WebAssembly 1.0 module, no later feature)'],
+  ['http.headers.Content-Security-Policy.script-src.wasm-unsafe-eval',
+   'the program compiled under the page\'s policy, which allows no eval'],
   ['javascript.operators.async_function', 'the program waits for a message box (Asyncify)'],
   ['javascript.builtins.Promise', 'the program\'s start'],
   ['javascript.builtins.Intl.NumberFormat.formatToParts', 'the decimal separator of the browser\'s language'],

@@ -62,10 +62,13 @@ return Math.max(p[0].startTime, m.length ? m[0].startTime : 0);
 
 
 def ohne_skripte(s):
-    """The page's DOM as it is drawn now, without its scripts."""
+    """The page's DOM as it is drawn now, without its scripts, and without
+    its policy, which would refuse the styles they set, written out as
+    attributes, and the static page's one line of script."""
     return s.d.execute_script(
         "var d = document.documentElement.cloneNode(true);"
-        "d.querySelectorAll('script').forEach(function (e) { e.remove(); });"
+        "d.querySelectorAll('script, meta[http-equiv=Content-Security-Policy]')"
+        ".forEach(function (e) { e.remove(); });"
         "return '<!doctype html>' + d.outerHTML;")
 
 

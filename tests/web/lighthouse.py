@@ -27,6 +27,10 @@ def pruefe(url, form):
                   "--chrome-flags=" + " ".join(CHROMIUM + ["--user-data-dir=" + os.path.join(ordner, "profil")])]
         if form == "desktop":
             befehl.append("--preset=desktop")
+        # Lighthouse asks for /robots.txt by a request from inside the page,
+        # which the page's policy refuses (connect-src 'none'). The file is
+        # the server's, not the page's, and the test server has none.
+        befehl.append("--skip-audits=robots-txt")
         umgebung = dict(os.environ, CHROME_PATH=os.environ.get("CHROME_PATH", "/usr/bin/chromium"))
         subprocess.run(befehl, check=True, env=umgebung)
         with open(bericht, encoding="utf-8") as f:

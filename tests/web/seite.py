@@ -367,21 +367,36 @@ class Server:
         self.server.server_close()
 
 
-class Auslieferung:
-    """The page from a server on 127.0.0.1, changed on its way: `vorweg`, a
-    script that runs before any of the page's own (to take a feature away,
-    or to act the moment something appears); `stocke`, a piece of the page
-    after which the connection stalls for a second."""
+def veraendert(pfad, vorweg=None, ersetze=None):
+    """The page's bytes with `vorweg`, a script that runs before any of the
+    page's own and before its policy is in force (to take a feature away, to
+    act the moment something appears, or to watch the page), and each
+    (old, new) of `ersetze` replaced once."""
+    with open(pfad, "rb") as f:
+        seite = f.read()
+    for alt, neu in ersetze or []:
+        if alt not in seite:
+            raise ValueError("the page has no %r" % alt)
+        seite = seite.replace(alt, neu, 1)
+    if vorweg:
+        seite = seite.replace(b"<head>", b"<head>\n<script>" + vorweg.encode() + b"</script>", 1)
+    return seite
 
-    def __init__(self, pfad, vorweg=None, stocke=None):
-        with open(pfad, "rb") as f:
-            seite = f.read()
-        if vorweg:
-            seite = seite.replace(b"<head>", b"<head>\n<script>" + vorweg.encode() + b"</script>", 1)
+
+class Auslieferung:
+    """The page from a server on 127.0.0.1, changed on its way (`vorweg` and
+    `ersetze` as in veraendert); `stocke`, a piece of the page after which
+    the connection stalls for a second. Every path asked for, in `anfragen`,
+    gets the page."""
+
+    def __init__(self, pfad, vorweg=None, stocke=None, ersetze=None):
+        seite = veraendert(pfad, vorweg, ersetze)
         teil = seite.index(stocke) + len(stocke) if stocke else len(seite)
+        anfragen = self.anfragen = []
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_GET(self):
+                anfragen.append(self.path)
                 self.send_response(200)
                 self.send_header("Content-Type", "text/html; charset=utf-8")
                 self.send_header("Content-Length", str(len(seite)))

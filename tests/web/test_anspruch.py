@@ -1,13 +1,16 @@
 """What the built page asks of a browser stays what the README promises
-(Safari 15.4, Firefox 98, Chrome 75; tests/web/aelteste.js): its program is
+(Safari 16, Firefox 102, Chrome 97; tests/web/aelteste.js): its program is
 a WebAssembly 1.0 module that uses no later feature, and its scripts are
 ECMAScript 2017 at most, the first script (which tells an old browser what
-it lacks) ECMAScript 5.
+it lacks) ECMAScript 5. And the policy the page carries lets run its own
+scripts and nothing else, and lets it load nothing.
 
     RZ_SEITE=build-web/ri-razave.html /usr/bin/python3 -m unittest tests/web/test_anspruch.py
 """
 import base64
 import gzip
+import hashlib
+import html.parser
 import os
 import re
 import subprocess
@@ -55,6 +58,103 @@ class Anspruch(unittest.TestCase):
                                     check=True).stdout.strip() for s in skripte]
         self.assertEqual(fassungen[0], "5")
         self.assertIn(fassungen[1], ["5", "2015", "2016", "2017"])
+
+
+class Teile(html.parser.HTMLParser):
+    """The page as a browser parses it: its elements in order with their
+    attributes, and the texts of its scripts and styles."""
+
+    def __init__(self, text):
+        super().__init__(convert_charrefs=True)
+        self.elemente, self.texte, self.offen = [], [], None
+        self.feed(text)
+        self.close()
+
+    def handle_starttag(self, tag, attrs):
+        self.elemente.append((tag, dict(attrs)))
+        if tag in ("script", "style"):
+            self.offen = (tag, dict(attrs), [])
+
+    def handle_data(self, data):
+        if self.offen:
+            self.offen[2].append(data)
+
+    def handle_endtag(self, tag):
+        if self.offen and tag == self.offen[0]:
+            self.texte.append((tag, self.offen[1], "".join(self.offen[2])))
+            self.offen = None
+
+
+def sha256(text):
+    return "'sha256-%s'" % base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode("ascii")
+
+
+class Richtlinie(unittest.TestCase):
+    """The page's Content-Security-Policy, read from the built page and held
+    against the page's own scripts and style."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(SEITE, encoding="utf-8", newline="") as f:
+            cls.seite = f.read()
+        cls.teile = Teile(cls.seite)
+        metas = [a for t, a in cls.teile.elemente
+                 if t == "meta" and a.get("http-equiv", "").lower() == "content-security-policy"]
+        cls.anzahl = len(metas)
+        cls.richtlinie = {}
+        for teil in (metas[0]["content"] if metas else "").split(";"):
+            worte = teil.split()
+            if worte:
+                cls.richtlinie[worte[0]] = worte[1:]
+
+    def test_one_policy_the_first_element_of_the_head_before_the_encoding_is_past(self):
+        self.assertEqual(self.anzahl, 1)
+        namen = [t for t, _ in self.teile.elemente]
+        erstes = self.teile.elemente[namen.index("head") + 1]
+        self.assertEqual((erstes[0], erstes[1].get("http-equiv")), ("meta", "Content-Security-Policy"))
+        # A browser looks for the encoding in the first 1024 bytes only.
+        self.assertLess(self.seite.encode("utf-8").index(b'<meta charset="utf-8">'), 1024 - 22)
+
+    def test_scripts_are_the_pages_own_by_hash_and_webassembly(self):
+        skripte = [(a, text) for t, a, text in self.teile.texte if t == "script"]
+        # The program's script is inert text, run by the first script through
+        # a script element with the same text: it needs its hash too.
+        self.assertIn({"type": "text/plain", "id": "rz-programm"}, [a for a, _ in skripte])
+        self.assertEqual([a for a, _ in skripte if a not in ({}, {"type": "text/plain", "id": "rz-programm"})], [])
+        erlaubt = self.richtlinie.get("script-src", [])
+        self.assertEqual(sorted(erlaubt), sorted([sha256(text) for _, text in skripte] + ["'wasm-unsafe-eval'"]))
+
+    def test_styles_are_the_pages_own_by_hash(self):
+        stile = [text for t, _, text in self.teile.texte if t == "style"]
+        self.assertTrue(stile)
+        self.assertEqual(sorted(self.richtlinie.get("style-src", [])), sorted(sha256(s) for s in stile))
+
+    def test_nothing_else_is_allowed(self):
+        self.assertEqual({k: v for k, v in self.richtlinie.items() if k not in ("script-src", "style-src")}, {
+            "default-src": ["'none'"],
+            "img-src": ["data:"],
+            "connect-src": ["'none'"],
+            "form-action": ["'none'"],
+            "base-uri": ["'none'"],
+            "object-src": ["'none'"],
+        })
+        alle = [q for quellen in self.richtlinie.values() for q in quellen]
+        for frei in ("'unsafe-inline'", "'unsafe-eval'", "'unsafe-hashes'", "*", "blob:", "'self'"):
+            self.assertNotIn(frei, alle)
+
+    def test_the_markup_has_nothing_the_policy_would_refuse(self):
+        # No event handler or style attribute; a picture or icon only as a
+        # data: URL (img-src data:), and one there is.
+        verboten, adressen = [], []
+        for tag, attribute in self.teile.elemente:
+            for name, wert in attribute.items():
+                if name.startswith("on") or name == "style":
+                    verboten.append("<%s %s>" % (tag, name))
+                if name in ("src", "href", "srcset", "poster", "action", "formaction", "data"):
+                    adressen.append(wert)
+        self.assertEqual(verboten, [])
+        self.assertTrue(adressen)
+        self.assertEqual([a for a in adressen if not a.startswith("data:image/")], [])
 
 
 if __name__ == "__main__":

@@ -1,18 +1,21 @@
 """The page's tests: worked cases of every window (shared with the desktop)
 at a desktop's and a phone's width, no text cut, the phone's sizes, no
-network request, keyboard, accessibility, and a seeded soak.
+network request, the page's policy in force, keyboard, accessibility, and a
+seeded soak.
 
     /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import ENGINE, HIER, Auslieferung, Seite, Server, faelle  # noqa: E402
+from seite import ENGINE, HIER, Auslieferung, Seite, Server, faelle, veraendert  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -236,6 +239,108 @@ class Loading(SeitenTest):
         self.assertTrue(s.offen("Hauptprogramm"))
 
 
+# Every violation of the page's policy, kept from before the policy is read.
+WACHE = """
+window.rzVerstoesse = [];
+document.addEventListener('securitypolicyviolation', function (e) {
+  rzVerstoesse.push({richtlinie: e.effectiveDirective || e.violatedDirective, quelle: e.blockedURI});
+});"""
+
+# What the page did not bring, each with a way to tell that it ran:
+# a script element, a script from a data: URL, an inline event handler on a
+# picture, and a request, both of the latter to a server (arguments[0]).
+FREMD = """
+var server = arguments[0];
+window.rzFremd = [];
+var s = document.createElement('script');
+s.textContent = "rzFremd.push('script');";
+document.body.appendChild(s);
+s = document.createElement('script');
+s.src = "data:text/javascript,rzFremd.push('data')";
+document.body.appendChild(s);
+var d = document.createElement('div');
+d.innerHTML = '<img src="' + server + 'x.png" onerror="rzFremd.push(\\'handler\\')">';
+document.body.appendChild(d);
+fetch(server + 'anfrage', {mode: 'no-cors'}).then(function () { rzFremd.push('fetch'); }, function () {});
+"""
+
+
+class Policy(SeitenTest):
+    """The page's Content-Security-Policy in force: the page runs whole under
+    it, from a file and served on 127.0.0.1, without a single violation; a
+    script, a handler or a request that it did not bring is refused."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.ordner = tempfile.mkdtemp(prefix="rz-richtlinie-")
+        cls.bewacht = os.path.join(cls.ordner, os.path.basename(SEITE))
+        with open(cls.bewacht, "wb") as f:
+            f.write(veraendert(SEITE, vorweg=WACHE))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.ordner)
+        super().tearDownClass()
+
+    def lade(self, url):
+        s = self.s
+        s.d.get(url)
+        s.warte(lambda: s.d.execute_script("return performance.getEntriesByName('rz-bereit').length"), 15)
+
+    def verstoesse(self):
+        return self.s.d.execute_script("return window.rzVerstoesse;")
+
+    def test_the_page_runs_under_its_policy_without_a_violation(self):
+        s = self.s
+        with Auslieferung(SEITE, vorweg=WACHE) as served:
+            for url in ("file://" + self.bewacht, served):
+                with self.subTest(url=url):
+                    self.lade(url)
+                    # The program ran: its module compiled, its script ran.
+                    s.oeffne("NMR_Strafe")
+                    s.tippe("Edit1", "123")
+                    s.element("Button1").click()
+                    self.assertEqual(s.gezeigt("Label12"), "246")
+                    s.schliesse()
+                    for fenster in s.menue:
+                        s.oeffne(fenster)
+                        s.schliesse()
+                    self.assertEqual(self.verstoesse(), [])
+
+    def test_what_the_page_did_not_bring_is_refused(self):
+        s = self.s
+        eigener, anderer = Auslieferung(SEITE, vorweg=WACHE), Auslieferung(SEITE)
+        with eigener as served, anderer as fremd:
+            # The served page asks its own server and another one.
+            for url, ziel in (("file://" + self.bewacht, served), (served, served), (served, fremd)):
+                with self.subTest(url=url, ziel=ziel):
+                    del eigener.anfragen[:], anderer.anfragen[:]
+                    self.lade(url)
+                    s.d.execute_script(FREMD, ziel.rsplit("/", 1)[0] + "/")
+                    # Each refused, or one of them run: whichever comes first;
+                    # the request a moment after the rest.
+                    gelaufen = "return rzFremd.length"
+                    s.warte(lambda: s.d.execute_script(gelaufen) or len(
+                        [v for v in self.verstoesse() if v["richtlinie"].startswith("script-src")]) >= 3)
+                    self.assertEqual(s.d.execute_script("return rzFremd;"), [])
+                    s.warte(lambda: s.d.execute_script(gelaufen) or any(
+                        v["richtlinie"] == "connect-src" for v in self.verstoesse()))
+                    self.assertEqual(s.d.execute_script("return rzFremd;"), [])
+                    verstoesse = self.verstoesse()
+                    richtlinien = [v["richtlinie"] for v in verstoesse]
+                    self.assertGreaterEqual(len([r for r in richtlinien if r.startswith("script-src")]), 3,
+                                            verstoesse)
+                    self.assertIn("img-src", richtlinien)
+                    self.assertIn("connect-src", richtlinien)
+                    # No server heard of the picture or the request: all
+                    # they had was the page's own load.
+                    self.assertEqual(eigener.anfragen + anderer.anfragen,
+                                     ["/ri-razave.html"] if url == served else [])
+                    # The browser may log what it refused.
+                    s.d.get_log("browser")
+
+
 class Seam(SeitenTest):
     """What C++, the layouts and the page's script agree on by name."""
 
@@ -454,10 +559,11 @@ class Keyboard(SeitenTest):
 
 class OldBrowsers(SeitenTest):
     """A browser without a feature the page uses, made by taking the feature
-    away before the page's first script runs."""
+    away before the page's first script runs, or by a policy that refuses
+    it."""
 
-    def lade_ohne(self, vorweg):
-        with Auslieferung(SEITE, vorweg=vorweg) as url:
+    def lade_ohne(self, vorweg=None, ersetze=None):
+        with Auslieferung(SEITE, vorweg=vorweg, ersetze=ersetze) as url:
             self.s.d.get(url)
             return self.s.warte(lambda: self.s.d.execute_script(
                 "var m = document.querySelector('[role=alert]');"
@@ -482,10 +588,21 @@ class OldBrowsers(SeitenTest):
                 text = self.lade_ohne(vorweg)
                 self.assertIn(worte, text)
                 if fehlt != "a start":
-                    self.assertIn("Safari ab 15.4", text)
+                    self.assertIn("Safari ab 16", text)
                 # No menu left to tap in vain.
                 self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])
                 self.assertEqual(self.s.konsolenfehler(), [])
+
+    def test_a_browser_that_refuses_webassembly_under_the_policy_is_told_it_is_too_old(self):
+        # As a browser that does not know 'wasm-unsafe-eval' (Chrome before
+        # 97, Safari before 16): the policy without it.
+        text = self.lade_ohne(ersetze=[(b" 'wasm-unsafe-eval'", b"")])
+        self.assertIn("zu alt", text)
+        self.assertIn("WebAssembly", text)
+        self.assertIn("Safari ab 16", text)
+        self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])
+        # The browser may log what it refused: the small module.
+        self.s.d.get_log("browser")
 
 
 # Where the focused control is: off the screen or under something, it is lost.

@@ -6,12 +6,21 @@
   // What the page cannot do without: a browser that lacks it is told so in
   // place of the menu, before a tap on the menu could come to nothing, and
   // which browsers run the page (tests/web/aelteste.js finds the oldest).
-  var ALT = 'RI-Razave läuft in Safari ab 15.4 (auf iPhone und iPad ab iOS 15.4), in Firefox ab 98 und in Chrome ' +
-    'ab 75. Bitte den Browser aktualisieren oder einen anderen verwenden.';
+  var ALT = 'RI-Razave läuft in Safari ab 16 (auf iPhone und iPad ab iOS 16), in Firefox ab 102 und in Chrome ' +
+    'ab 97. Bitte den Browser aktualisieren oder einen anderen verwenden.';
   function fehlt() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return 'Diesem Browser fehlt WebAssembly, mit dem RI-Razave rechnet. Es fehlt in alten Browsern und ist ' +
         'abgeschaltet, wo der Browser besonders streng gesichert ist (etwa im Blockierungsmodus von iPhone und iPad).';
+    // The page's policy lets WebAssembly run by 'wasm-unsafe-eval'
+    // (schuetze.py); a browser that does not know it refuses a module as an
+    // eval, some as it compiles, some as it starts. The smallest module tells.
+    try {
+      new WebAssembly.Instance(new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])));
+    } catch (e) {
+      return 'Dieser Browser ist zu alt für RI-Razave: Er führt kein WebAssembly auf einer Seite aus, die sich ' +
+        'gegen fremde Skripte schützt.';
+    }
     if (typeof document.createElement('dialog').showModal !== 'function')
       return 'Dieser Browser ist zu alt für RI-Razave: Er kann keine Fenster über der Seite zeigen.';
     return '';
