@@ -62,7 +62,7 @@ public:
     // The control's event as a user's input fires it: its window notes the
     // step, then the handler runs. Not through the layer's dispatch.
     void Ereignis();
-    bool HatEreignis() const { return static_cast<bool>(ereignis_); }
+    bool HatEreignis() const { return ereignis_ >= 0; }
 
 protected:
     Steuerelement(Fenster& fenster, const char* name, Art art);
@@ -78,7 +78,7 @@ private:
     Fenster* fenster_;
     const char* name_;
     Art art_;
-    std::function<void()> ereignis_;
+    int ereignis_ = -1;  // the handler's place in the layer's table, if it has one
 };
 
 // Wires an event of `control` to a handler of `form`.

@@ -129,15 +129,16 @@ Steuerelement::Steuerelement(Fenster& fenster, const char* name, Art art)
     fenster.Registriere(this);
 }
 
-void Steuerelement::BeiEreignis(std::function<void()> handler)
-{
-    ereignis_ = std::move(handler);
-    VerbindeEreignis([this] { Ereignis(); });
-}
-
 namespace {
 
 int nachspielen = 0;
+
+// The controls' handlers, kept here rather than in each control.
+std::vector<std::function<void()>>& Ereignisse()
+{
+    static std::vector<std::function<void()>> ereignisse;
+    return ereignisse;
+}
 
 // The step a user's event on `s` is: the click, or the pick or text of a
 // drop-down box or radio group as the event left it.
@@ -195,6 +196,13 @@ bool SpieltNach()
     return nachspielen > 0;
 }
 
+void Steuerelement::BeiEreignis(std::function<void()> handler)
+{
+    ereignis_ = static_cast<int>(Ereignisse().size());
+    Ereignisse().push_back(std::move(handler));
+    VerbindeEreignis([this] { Ereignis(); });
+}
+
 std::string LinkAdresse()
 {
     return RZ_LINK_ADRESSE;
@@ -217,7 +225,9 @@ void Steuerelement::Ereignis()
             if (an) fenster.MerkeStand();
         }
     } danach{fenster, notieren};
-    ereignis_();
+    // Copied: a handler may run while another is added.
+    const std::function<void()> handler = Ereignisse()[static_cast<std::size_t>(ereignis_)];
+    handler();
 }
 
 void Fenster::Haenge(Schritt schritt)
