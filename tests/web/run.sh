@@ -33,10 +33,10 @@ trap 'rm -rf "$logs"' EXIT
 lauf() {
     beginn=$(date +%s)
     if [ "$1" = chromium ]; then
-        RZ_ENGINE=$1 RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py >"$logs/$1" 2>&1
+        RZ_ENGINE=$1 RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py test_merken.py >"$logs/$1" 2>&1
     else
         RZ_ENGINE=$1 RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24" \
-            /usr/bin/python3 -m unittest -v test_page.py >"$logs/$1" 2>&1
+            /usr/bin/python3 -m unittest -v test_page.py test_merken.py >"$logs/$1" 2>&1
     fi
     rc=$?
     echo "== the page in $1: $(($(date +%s) - beginn)) s" >>"$logs/$1"

@@ -169,12 +169,29 @@ class Seite:
         return self.d.execute_script(
             "var d = document.getElementById(arguments[0]); return !!d && d.classList.contains('rz-fluss');", fenster)
 
-    def lade(self):
-        """Loads the page and waits until the program runs, not only its menu."""
-        self.d.get(self.url)
+    def lade(self, behalte=False, url=None):
+        """Loads the page and waits until the program runs, not only its menu:
+        fresh, with nothing the page kept from before, unless `behalte`."""
+        if not behalte:
+            self.vergiss()
+        self.d.get(url or self.url)
+        self.warte_auf_start()
+
+    def warte_auf_start(self):
         # A start takes a fraction of a second; a busy machine may take longer.
         self.warte(lambda: self.d.execute_script("return performance.getEntriesByName('rz-bereit').length"),
                    sekunden=15.0)
+
+    def vergiss(self):
+        """Empties what the page keeps in the browser, also what it keeps as
+        it is left (the page shown now, if it is one of ours, keeps what was
+        just typed when it goes)."""
+        self.d.execute_script(
+            "if (location.protocol !== 'file:' && location.protocol !== 'http:') return;"
+            "var weg = function () { try { localStorage.clear(); } catch (e) {} };"
+            "weg();"
+            "['pagehide', 'visibilitychange'].forEach(function (a) {"
+            "  addEventListener(a, weg); document.addEventListener(a, weg); });")
 
     def beende(self):
         self.d.quit()

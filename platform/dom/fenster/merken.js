@@ -194,7 +194,7 @@
   function hinweis(text) {
     var p = neu('p', 'rz-hinweis', document.body);
     p.setAttribute('role', 'alert');
-    p.textContent = text;
+    neu('span', null, p).textContent = text;
     var zu = neu('button', 'rz-hinweis-zu', p);
     zu.type = 'button'; zu.textContent = 'OK';
     zu.addEventListener('click', function () { p.remove(); });
@@ -202,12 +202,16 @@
 
   // At start, once the program runs: each calculator as the manager left it,
   // or as the link shows it, then the windows that were open.
+  // The window a text of steps names.
+  function fuer(text) {
+    var name = /^[0-9]+\.([A-Za-z0-9_]+)~/.exec(text || '');
+    return name && name[1];
+  }
   function stelleHer() {
-    var link = location.hash.slice(1), vomLink = -1, zeile = '';
-    var name = /^[0-9]+\.([A-Za-z0-9_]+)~/.exec(link);
+    var link = location.hash.slice(1), vomLink = -1, zeile = '', name = fuer(link);
     fenster.forEach(function (f, nr) {
       if (!f.merkt) return;
-      if (link && name && name[1] === f.name) {
+      if (link && name === f.name) {
         zeile = spiele(link, true);
         if (!zeile) {
           vomLink = nr;
@@ -216,9 +220,9 @@
         }
       }
       var text = lies(f.name);
-      // A store that is damaged, foreign or from a later version is left as
-      // it is for this window; the others are kept.
-      if (text) spiele(text, false);
+      // A store that is damaged, foreign, another window's or from a later
+      // version is left as it is for this window; the others are kept.
+      if (fuer(text) === f.name) spiele(text, false);
     });
     if (link && vomLink < 0 && !zeile) zeile = spiele(link, true);
     gestartet = true;
