@@ -253,8 +253,8 @@ public:
 
     // A calculator window keeps the steps of its user's input since the
     // start (Verlauf.h): the page stores them and both front ends make
-    // links of them. Set once at start; off, nothing is noted.
-    void MerkeEingaben() { merkt_ = true; }
+    // links of them. Set at start; off, nothing is noted.
+    void MerkeEingaben(bool an = true) { merkt_ = an; }
     bool MerktEingaben() const { return merkt_; }
     // The steps so far, with what the user typed or chose since the last
     // event noted at the end.
