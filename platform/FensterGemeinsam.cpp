@@ -320,7 +320,7 @@ std::string Fenster::Spiele(const std::vector<Schritt>& schritte)
             for (Steuerelement* s : steuerelemente_)
                 if (schritt.ziel == s->Name()) ziel = s;
             if (ziel == nullptr || !Nimmt(ziel->Typ(), schritt.art))
-                return "Der Link nennt ein Bedienelement, das es im Fenster „" + Name() + "“ nicht gibt.";
+                return "Der Link nennt ein Bedienelement, das es in seinem Fenster nicht gibt.";
         }
         ziele.push_back(ziel);
     }

@@ -289,7 +289,7 @@ class Links(MerkTest):
             "markup": "Der Link enthält „<“ oder „>“, die in keinem Eingabefeld stehen können.",
             "neuer": "Der Link stammt aus einer neueren Version von RI-Razave. Bitte die Seite neu laden.",
             "aelter": "Der Link stammt aus einer älteren Version von RI-Razave, die sich nicht mehr öffnen lässt.",
-            "element": "Der Link nennt ein Bedienelement, das es im Fenster „NMR_Strafe“ nicht gibt.",
+            "element": "Der Link nennt ein Bedienelement, das es in seinem Fenster nicht gibt.",
             "fenster": "Der Link nennt kein Fenster von RI-Razave, das sich so öffnen lässt.",
         }
         faelle = [
