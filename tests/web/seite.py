@@ -174,7 +174,12 @@ class Seite:
         fresh, with nothing the page kept from before, unless `behalte`."""
         if not behalte:
             self.vergiss()
-        self.d.get(url or self.url)
+        url = url or self.url
+        if "#" in url:
+            # Only the fragment changed: a browser may then stay on the page
+            # (the page starts itself again, but a moment later).
+            self.d.get("about:blank")
+        self.d.get(url)
         self.warte_auf_start()
 
     def warte_auf_start(self):

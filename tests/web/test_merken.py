@@ -255,7 +255,7 @@ class Links(MerkTest):
         s.tippe("Edit1", "20000")
         s.klicke("Button1")
         s.warte(lambda: "20000" in (self.gespeichert("NMR_Strafe") or ""))
-        self.assertNotIn("#", s.d.current_url)
+        self.assertNotIn("#", s.d.execute_script("return location.href;"))
         self.neu_laden()
         self.assertEqual(s.gezeigt("Edit1"), "20000")
 
@@ -293,7 +293,7 @@ class Links(MerkTest):
             "fenster": "Der Link nennt kein Fenster von RI-Razave, das sich so öffnen lässt.",
         }
         faelle = [
-            ("a megabyte", "1.NMR_Strafe~tEdit1." + "9" * (1 << 20) + "~_", "lang"),
+            ("a megabyte", "1.NMR_Strafe~tEdit1." + "9" * 1000000 + "~_", "lang"),
             ("a hundred thousand steps", "1.NMR_Strafe~" + "kButton1~" * 100000 + "_", "lang"),
             ("too many steps", "1.NMR_Strafe~" + "kButton1~" * 2001 + "_", "schritte"),
             ("a control it lacks", "1.NMR_Strafe~kButton99~_", "element"),
@@ -315,7 +315,7 @@ class Links(MerkTest):
                 self.assertEqual(self.hinweise(), [zeile[erwartet]])
                 self.assertEqual(self.offen(), [])
                 self.assertIsNone(s.d.execute_script("return window.rzBoese;"))
-                self.assertNotIn("#", s.d.current_url)
+                self.assertNotIn("#", s.d.execute_script("return location.href;"))
                 self.assertEqual(s.boxen(), [])
                 self.assertEqual(s.konsolenfehler(), [])
         # The page goes on as ever.
