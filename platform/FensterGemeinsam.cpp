@@ -145,8 +145,7 @@ std::vector<std::function<void()>>& Ereignisse()
 Schritt Ereignisschritt(const Steuerelement& s)
 {
     switch (s.Typ()) {
-    case Art::RadioGroup:
-        return {Schritt::Art::Waehle, s.Name(), {}, static_cast<const RadioGroup&>(s).ItemIndex()};
+    case Art::RadioGroup: return {Schritt::Art::Waehle, s.Name(), {}, static_cast<const RadioGroup&>(s).ItemIndex()};
     case Art::ComboBox: {
         const auto& box = static_cast<const ComboBox&>(s);
         const int index = box.ItemIndex();
@@ -236,7 +235,8 @@ void Fenster::Haenge(Schritt schritt)
     // other step came between.
     if (!schritte_.empty() && schritt.art != Schritt::Art::Klicke && schritt.art != Schritt::Art::Schliesse) {
         Schritt& letzter = schritte_.back();
-        if ((letzter.art == Schritt::Art::Tippe || letzter.art == Schritt::Art::Waehle) && letzter.ziel == schritt.ziel) {
+        if ((letzter.art == Schritt::Art::Tippe || letzter.art == Schritt::Art::Waehle) &&
+            letzter.ziel == schritt.ziel) {
             letzter = std::move(schritt);
             return;
         }

@@ -103,7 +103,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rz_verlauf(int fenster, char* adresse)
 // the line that refuses it, "" when it was played.
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_spiele(char* text, int link)
 {
-    const rz::GelesenerVerlauf verlauf = rz::LiesVerlauf(Uebernimm(text), link != 0 ? rz::LinkGrenzen : rz::SpeicherGrenzen);
+    const rz::GelesenerVerlauf verlauf =
+        rz::LiesVerlauf(Uebernimm(text), link != 0 ? rz::LinkGrenzen : rz::SpeicherGrenzen);
     std::string fehler = verlauf.fehler;
     if (fehler.empty()) {
         fehler = "Der Link nennt kein Fenster von RI-Razave, das sich so öffnen lässt.";
