@@ -114,7 +114,9 @@
     ['input', 'change', 'click'].forEach(function (art) {
       f.dialog.addEventListener(art, function () { planeSichern(nr); });
     });
-    f.dialog.addEventListener('close', function () { vermerkeOffen(nr, false); planeSichern(nr); });
+    // The close event comes a moment after the window closed: by then it
+    // may be open again.
+    f.dialog.addEventListener('close', function () { vermerkeOffen(nr, f.dialog.open); planeSichern(nr); });
     if (f.merkt) linkKnopf(f, nr);
     if (f.name === 'info') vergessenKnopf(f);
   }
