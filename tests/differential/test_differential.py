@@ -115,6 +115,40 @@ class Generator(unittest.TestCase):
                     self.assertLess(int(teile[2]), len(c["items"]), a)
             if "schliesse" in a:
                 self.assertIn(a["schliesse"], self.katalog)
+            if "link" in a:
+                self.assertIn(a["link"], self.skript["katalog"]["merken"], a)
+                self.assertIn(a["von"], ("desktop", "seite"), a)
+
+    def test_the_calculators_keep_their_input_the_main_menu_info_and_comparison_not(self):
+        self.assertEqual(set(self.skript["katalog"]["merken"]),
+                         set(self.katalog) - {"Hauptprogramm", "info", "Vertragsvergleich"})
+
+    def test_reloads_and_links_come_dozens_of_times_and_links_only_where_one_window_is_open(self):
+        aktionen = self.skript["aktionen"]
+        neu = [a for a in aktionen if "lade_neu" in a]
+        links = [a for a in aktionen if "link" in a]
+        self.assertTrue(all(a == {"lade_neu": True} for a in neu))
+        self.assertTrue(15 <= len(neu) <= 80, len(neu))
+        self.assertTrue(10 <= len(links) <= 60, len(links))
+        self.assertEqual({a["von"] for a in links}, {"desktop", "seite"})
+        # Reloads also while the comparison may be open, and between visits.
+        offen, vergleich, neu_wo = None, False, set()
+        for a in aktionen:
+            ziel = a.get("klicke") or a.get("in") or ""
+            if ziel.startswith("Hauptprogramm/") and offen is None:
+                offen = next(f for f, k in self.skript["katalog"]["menue"].items() if ziel.endswith("/" + k))
+            elif ziel.endswith("/BVergleich") and a.get("taste", "Enter") == "Enter":
+                vergleich = True
+            elif a.get("schliesse") == "Vertragsvergleich":
+                vergleich = False
+            elif "schliesse" in a and a["schliesse"] == offen:
+                offen = None
+            elif "link" in a:
+                self.assertEqual(a["link"], offen, a)
+                self.assertFalse(vergleich, a)
+            elif "lade_neu" in a:
+                neu_wo.add("comparison" if vergleich else "window" if offen else "menu")
+        self.assertEqual(neu_wo, {"comparison", "window", "menu"})
 
     def test_it_reaches_every_window_every_action_and_the_texts_asked_for(self):
         aktionen = self.skript["aktionen"]
@@ -129,7 +163,7 @@ class Generator(unittest.TestCase):
         self.assertTrue(any(a.get("anhaengen") for a in aktionen))
         texte = [a["text"] for a in aktionen if "text" in a]
         pruefungen = {
-            "past the 32-bit range": lambda t: t.lstrip("+-").isdigit() and abs(int(t)) >= 2 ** 31,
+            "past the 32-bit range": lambda t: t.lstrip("+-").isdigit() and (len(t) > 20 or abs(int(t)) >= 2 ** 31),
             "a sign": lambda t: t[:1] in "+-" and t[1:].isdigit(),
             "blanks": lambda t: t != t.strip() or " " in t,
             "junk": lambda t: any(c.isalpha() for c in t),
