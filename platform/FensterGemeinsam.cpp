@@ -232,11 +232,14 @@ void Steuerelement::Ereignis()
 void Fenster::Haenge(Schritt schritt)
 {
     // A field's or a list's later text replaces its earlier one when no
-    // other step came between.
+    // other step came between; but a drop-down box's pick stays before the
+    // text typed over it, as a box that had an entry chosen shows text that
+    // names none as no valid choice (ComboBox::OhneGueltigeWahl).
     if (!schritte_.empty() && schritt.art != Schritt::Art::Klicke && schritt.art != Schritt::Art::Schliesse) {
         Schritt& letzter = schritte_.back();
+        const bool wahlBleibt = letzter.art == Schritt::Art::Waehle && schritt.art == Schritt::Art::Tippe;
         if ((letzter.art == Schritt::Art::Tippe || letzter.art == Schritt::Art::Waehle) &&
-            letzter.ziel == schritt.ziel) {
+            letzter.ziel == schritt.ziel && !wahlBleibt) {
             letzter = std::move(schritt);
             return;
         }

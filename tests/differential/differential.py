@@ -12,6 +12,12 @@ Half the actions run with "," as the decimal separator (a German desktop
 locale, a German browser as wide as a desktop), half with "." (English, the
 browser a phone). --spiele plays a saved script (a shrunk difference is saved
 as one) and prints both states after each action.
+
+A reload of the page and the opening of a link load the page anew: the
+page's player plays the actions between them in batches, and this does
+those itself, then loads the player into the new page. A link made on the
+desktop comes from its player's line for that action, which the page then
+waits for.
 """
 import argparse
 import json
@@ -31,6 +37,11 @@ import generator  # noqa: E402
 SPRACHEN = [(",", "de_DE.UTF-8", "de-DE", None), (".", "en_US.UTF-8", "en-US", (390, 844))]
 # Actions the page plays in one WebDriver call.
 STAPEL = 400
+
+
+def laedt_neu(aktion):
+    """Whether the action loads the page anew: a reload, or a link opened."""
+    return "lade_neu" in aktion or "link" in aktion
 
 
 def erster_unterschied(desktop, seite):
@@ -134,6 +145,21 @@ class Desktop:
         self.prozess.wait()
         self.dauer = time.time() - self.beginn
 
+    def ergebnis(self, n, stillstand=120):
+        """The line of action n once the player has written it, or None if
+        it ended before; a player that writes nothing for `stillstand`
+        seconds is taken for hung."""
+        zuletzt, seit = -1, time.time()
+        while len(self.ergebnisse) <= n:
+            if not self.leser.is_alive():
+                return self.ergebnisse[n] if len(self.ergebnisse) > n else None
+            if len(self.ergebnisse) != zuletzt:
+                zuletzt, seit = len(self.ergebnisse), time.time()
+            elif time.time() - seit > stillstand:
+                raise RuntimeError("the desktop's player hangs after action %d" % (zuletzt - 1))
+            time.sleep(0.002)
+        return self.ergebnisse[n]
+
     def warte(self, stillstand=120):
         """The results, once the player has ended; a player that writes
         nothing for `stillstand` seconds is taken for hung and stopped."""
@@ -167,6 +193,7 @@ class Seite:
     def __init__(self, pfad, sprache, telefon=None, engine="chromium"):
         sys.path.insert(0, os.path.join(generator.WURZEL, "tests", "web"))
         import seite
+        self.fehlerhaken = seite.FEHLERHAKEN if engine == "webkit" else None
         # Chromium: frames as fast as they come, a message box's close waits for one.
         schalter = ["--disable-frame-rate-limit"] if engine == "chromium" else []
         self.seite = seite.Seite(pfad, sprache, schalter=schalter, telefon=telefon, engine=engine)
@@ -175,32 +202,140 @@ class Seite:
         with open(os.path.join(HIER, "spieler.js"), encoding="utf-8") as f:
             self.spieler = f.read()
         self.dauer = 0.0
+        # Reloads and links played; how many of the reloads found a save
+        # still waiting, which the page wrote as it was left.
+        self.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0}
+        # The links the page refused, by the line that says why.
+        self.abgelehnt = {}
+
+    def gespeichert(self):
+        return self.seite.d.execute_script(
+            "return Object.keys(localStorage).filter(function (k) { return k.indexOf('ri-razave.') === 0; });")
 
     def lade(self):
+        """The page from its start, with nothing kept: what a page played
+        before in this browser kept is forgotten first."""
         self.seite.lade()
+        if self.gespeichert():
+            self.seite.d.execute_script("localStorage.clear();")
+            self.seite.lade()
+            offen = self.seite.d.execute_script(
+                "return Array.from(document.querySelectorAll('dialog[open]'), function (d) { return d.id; });")
+            if offen != ["Hauptprogramm"]:
+                raise RuntimeError("the page does not start afresh: open are %s, kept %s" % (offen, self.gespeichert()))
         self.seite.d.get_log("browser")
         self.seite.d.execute_script(self.spieler)
 
-    def stapel(self, katalog, aktionen, erste, voll=False):
+    def neu_geladen(self, skript, *argumente):
+        """Runs `skript`, which makes the page load anew, waits until the new
+        page's program runs, and loads the player into it."""
+        d = self.seite.d
+        d.execute_script("window.rzDifferentialAlt = true;" + skript, *argumente)
+        ende = time.time() + 30
+        while True:
+            try:
+                if d.execute_script("return !window.rzDifferentialAlt &&"
+                                    " performance.getEntriesByName('rz-bereit').length > 0;"):
+                    break
+            except Exception:
+                pass  # the old page is gone, the new one not yet there
+            if time.time() > ende:
+                raise RuntimeError("the page did not come back after loading anew")
+            time.sleep(0.01)
+        if self.fehlerhaken:
+            d.execute_script(self.fehlerhaken)
+        d.execute_script(self.spieler)
+
+    def oeffne_link(self, link):
+        """Opens `link` in the page's tab, as a user pasting it. A link to
+        this page that differs from its address in the fragment only is a
+        hashchange, on which the page loads itself anew; the very address it
+        shows loads anew as a reload."""
+        if self.seite.d.execute_script("return location.href;") == link:
+            self.neu_geladen("location.reload();")
+        else:
+            self.neu_geladen("location.href = arguments[0];", link)
+
+    def einzeln(self, katalog, a, n, voll, desktop):
+        """A reload or a link, if a user could do it now, and the state after it."""
+        d = self.seite.d
+        getan = d.execute_script("return rzDifferential.kann(arguments[0]);", a)
+        if getan and "lade_neu" in a:
+            d.execute_script("rzDifferential.merkeVerlassen();")
+            self.neu_geladen("location.reload();")
+            self.gezaehlt["lade_neu"] += 1
+            if d.execute_script("return rzDifferential.verlassen();") == "1":
+                self.gezaehlt["beim Verlassen gesichert"] += 1
+        elif getan:
+            # The page's link for a page opened from a file leads to the file itself.
+            seite = d.execute_script("return location.href.split('#')[0];")
+            if a["von"] == "desktop":
+                # The desktop's link leads to the page's address on the web:
+                # its fragment opened here. None if the desktop made none.
+                zeile = desktop.ergebnis(n) if desktop else None
+                link = zeile and zeile.get("link")
+                link = seite + "#" + link.split("#", 1)[1] if link else None
+            else:
+                link = d.execute_async_script(
+                    "var fertig = arguments[arguments.length - 1];"
+                    "rzDifferential.link(arguments[0]).then(fertig,"
+                    "  function (f) { fertig({fehler: String(f && f.stack || f)}); });", a["link"])
+                if isinstance(link, dict):
+                    raise RuntimeError("the page's player failed at action %d: %s" % (n, link["fehler"]))
+                if not link.startswith(seite + "#"):
+                    raise RuntimeError("the page's link at action %d leads elsewhere: %s" % (n, link))
+            if link:
+                self.oeffne_link(link)
+                self.gezaehlt["link " + a["von"]] += 1
+        z = d.execute_script("return rzDifferential.zustand(arguments[0], arguments[1]);", katalog, voll)
+        if "link" in a:
+            hinweis = d.execute_script("return rzDifferential.hinweis();")
+            if hinweis:
+                self.abgelehnt[hinweis] = self.abgelehnt.get(hinweis, 0) + 1
+        self.pruefe_konsole()
+        return {"n": n, "getan": getan, "z": [z]}
+
+    def pruefe_konsole(self):
+        fehler = self.seite.konsolenfehler()
+        if fehler:
+            raise RuntimeError("the page logged %d errors, the first: %s" % (len(fehler), fehler[0]["message"]))
+
+    def stapel(self, katalog, aktionen, erste, voll=False, desktop=None):
+        """Plays `aktionen`, numbered from `erste`: a run of them up to a
+        reload or a link in one call of the player, those one by one here.
+        `desktop` is the desktop's player playing the same, whose links the
+        page opens."""
         beginn = time.time()
+        ergebnisse, i = [], 0
+        while i < len(aktionen):
+            if laedt_neu(aktionen[i]):
+                ergebnisse.append(self.einzeln(katalog, aktionen[i], erste + i, voll, desktop))
+                i += 1
+                continue
+            j = i
+            while j < len(aktionen) and not laedt_neu(aktionen[j]):
+                j += 1
+            ergebnisse += self.spiele_lauf(katalog, aktionen[i:j], erste + i, voll)
+            i = j
+        self.dauer += time.time() - beginn
+        return ergebnisse
+
+    def spiele_lauf(self, katalog, aktionen, erste, voll):
         ergebnis = self.seite.d.execute_async_script(
             "var fertig = arguments[arguments.length - 1];"
             "rzDifferential.spiele(arguments[0], arguments[1], arguments[2], arguments[3]).then(fertig,"
             "  function (f) { fertig({fehler: String(f && f.stack || f)}); });",
             katalog, aktionen, voll, erste)
-        self.dauer += time.time() - beginn
         if isinstance(ergebnis, dict):
             raise RuntimeError("the page's player failed: " + ergebnis["fehler"])
-        fehler = self.seite.konsolenfehler()
-        if fehler:
-            raise RuntimeError("the page logged %d errors, the first: %s" % (len(fehler), fehler[0]["message"]))
+        self.pruefe_konsole()
         return ergebnis
 
-    def spiele(self, katalog, aktionen, voll=False):
+    def spiele(self, katalog, aktionen, voll=False, desktop=None):
         self.lade()
         ergebnisse = []
         for i in range(0, len(aktionen), STAPEL):
-            ergebnisse += self.stapel(katalog, aktionen[i:i + STAPEL], i, voll)
+            ergebnisse += self.stapel(katalog, aktionen[i:i + STAPEL], i, voll, desktop)
         return ergebnisse
 
     def beende(self):
@@ -226,7 +361,7 @@ class Vergleich:
         """Both players on `aktionen` from a fresh start, side by side."""
         self.desktop.starte(self.datei(katalog, aktionen, "versuch.json"), voll)
         try:
-            seite = self.seite.spiele(katalog, aktionen, voll)
+            seite = self.seite.spiele(katalog, aktionen, voll, self.desktop)
         except Exception:
             self.desktop.halt()
             raise
@@ -240,7 +375,7 @@ class Vergleich:
         seite = []
         try:
             for i in range(0, len(aktionen), STAPEL):
-                seite += self.seite.stapel(katalog, aktionen[i:i + STAPEL], i)
+                seite += self.seite.stapel(katalog, aktionen[i:i + STAPEL], i, desktop=self.desktop)
                 if len(seite) < len(aktionen):
                     fortschritt(len(self.desktop.ergebnisse), len(seite))
                 k = erster_unterschied(self.desktop.ergebnisse, seite)
@@ -347,13 +482,18 @@ def main():
         finally:
             v.seite.beende()
         fertig += anzahl
-        zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer))
+        zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer, dict(v.seite.gezaehlt),
+                       dict(v.seite.abgelehnt)))
     if tty:
         print()
     print("differential: %d actions in %s, 0 differences, %.0f s" % (args.aktionen, args.engine, time.time() - beginn))
-    for trenner, anzahl, desktop, seite in zeiten:
-        print("  '%s': %d actions; per 1,000 actions the desktop %.1f s, the page %.1f s"
-              % (trenner, anzahl, 1000 * desktop / anzahl, 1000 * seite / anzahl))
+    for trenner, anzahl, desktop, seite, gezaehlt, abgelehnt in zeiten:
+        print("  '%s': %d actions; per 1,000 actions the desktop %.1f s, the page %.1f s; %d reloads (%d of them"
+              " with a save still waiting, made as the page was left), links opened: %d from the desktop, %d from"
+              " the page" % (trenner, anzahl, 1000 * desktop / anzahl, 1000 * seite / anzahl, gezaehlt["lade_neu"],
+                             gezaehlt["beim Verlassen gesichert"], gezaehlt["link desktop"], gezaehlt["link seite"]))
+        for hinweis, anzahl in sorted(abgelehnt.items()):
+            print("    %d of the links refused by the page, on both alike: %s" % (anzahl, hinweis))
     return 0
 
 

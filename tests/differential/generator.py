@@ -22,9 +22,20 @@ enabled. Otherwise the action is skipped, and both players say so.
     {"taste": K, "in": "W/C"}          give C the focus as Tab would, then press K
     {"taste": K}                       press K wherever the focus is
     {"schliesse": "W"}                 close W by its title bar, if it is on top
+    {"lade_neu": true}                 the page loaded anew (the browser's reload); the desktop goes on as
+                                       it is, and the page must come back as it was
+    {"link": "W", "von": V}            W's link, if W is on top, made on the desktop (V "desktop") or by
+                                       the page's link button (V "seite"), then opened in the page
 
 K is Enter, Space, Up, Down, Left, Right or Tab. "antwort": "enter" answers the
 boxes an action shows with Enter instead of a click on OK.
+
+A reload or a link comes between two actions, when no box is open (a player
+answers an action's boxes within it). A link comes only while exactly one
+window is open over the main menu, as the page opens a link's window over
+the menu alone: not while the comparison is open over the advertising
+window. And only of a calculator (the catalogue's "merken"): the windows
+that keep their input.
 
     generator.py TABLE SEED COUNT > script.json     (TABLE: a build folder's fensterliste.json)
 """
@@ -67,12 +78,15 @@ def lies_fenster(pfad):
 
 def katalog(tabelle, wurzel=WURZEL):
     """The windows of the table of the windows (the path of its JSON), sorted
-    by name, and the main menu's button for each window it opens."""
+    by name, the main menu's button for each window it opens, and which of
+    them keep their input."""
     with open(tabelle, encoding="utf-8") as f:
         zeilen = json.load(f)
     fenster = [lies_fenster(os.path.join(wurzel, "resources", z["unit"] + ".ui")) for z in zeilen]
     fenster.sort(key=lambda f: f["name"])
-    return {"fenster": fenster, "menue": {z["name"]: z["knopf"] for z in zeilen if z["knopf"]}}
+    return {"fenster": fenster, "menue": {z["name"]: z["knopf"] for z in zeilen if z["knopf"]},
+            # The calculators: they keep their input and have a link.
+            "merken": sorted(z["name"] for z in zeilen if z["knopf"] and z["ordner"] == "ui")}
 
 
 # What a manager might type or paste, friendly or not: signs, blanks, junk,
@@ -92,6 +106,13 @@ GRENZEN = ["2147483647", "-2147483648", "+2147483647", "$7FFFFFFF", "$80000000",
 TASTEN_RADIO = ["Up", "Down", "Left", "Right"]
 # How often a window is visited, against 2 for the others.
 GEWICHT = {"Werbevertrag": 5, "Training": 3, "Spezialpruefung": 3, "Spielpraxis": 3, "info": 1}
+# The chance of a reload, and of a link, before an action (where one may come).
+NEU_LADEN = 1 / 150
+LINK = 1 / 200
+# And of a reload between two visits of windows, and with the comparison open
+# (the page then opens two windows again, in their order).
+NEU_LADEN_IM_MENUE = 1 / 30
+NEU_LADEN_IM_VERGLEICH = 1 / 10
 
 
 class Generator:
@@ -102,24 +123,44 @@ class Generator:
         self.r = random.Random(seed)
         self.fenster = {f["name"]: f for f in katalog["fenster"]}
         self.menue = katalog["menue"]
+        self.merken = set(katalog["merken"])
         self.aktionen = []
+        self.offen = None          # the window open over the main menu, if one is
+        self.vergleicht = False    # the comparison may be open over it
 
     def skript(self, anzahl):
         # The windows with more to do more often.
         fenster = sorted(self.menue)
         gewichte = [GEWICHT.get(f, 2) for f in fenster]
         while len(self.aktionen) < anzahl:
+            # Now and then a reload with the main menu alone.
+            if self.r.random() < NEU_LADEN_IM_MENUE:
+                self.aktionen.append({"lade_neu": True})
             self.sitzung(self.r.choices(fenster, gewichte)[0])
         return self.aktionen[:anzahl]
 
     def neu(self, aktion):
+        self.zwischendurch()
         if self.r.random() < 0.15:
             aktion["antwort"] = "enter"
         self.aktionen.append(aktion)
 
+    def zwischendurch(self):
+        """Now and then a reload of the page or a link of the window on top,
+        before the next action."""
+        if self.r.random() < NEU_LADEN:
+            self.aktionen.append({"lade_neu": True})
+        if self.offen in self.merken and not self.vergleicht and self.r.random() < LINK:
+            self.aktionen.append({"link": self.offen, "von": self.r.choice(["desktop", "seite"])})
+
     def oeffne(self, name):
         knopf = "Hauptprogramm/" + self.menue[name]
         self.neu({"klicke": knopf} if self.r.random() < 0.8 else {"taste": "Enter", "in": knopf})
+        self.offen = name
+
+    def schliesse(self, name):
+        self.neu({"schliesse": name})
+        self.offen = None
 
     def sitzung(self, name):
         self.oeffne(name)
@@ -128,14 +169,14 @@ class Generator:
             wurf = self.r.random()
             if wurf < 0.03:
                 # Closed and opened again: what it shows must survive.
-                self.neu({"schliesse": name})
+                self.schliesse(name)
                 self.oeffne(name)
             elif wurf < 0.04:
                 # The menu behind a window takes no click.
                 self.neu({"klicke": "Hauptprogramm/" + self.r.choice(sorted(self.menue.values()))})
             else:
                 self.aktion(name)
-        self.neu({"schliesse": name})
+        self.schliesse(name)
 
     def controls(self, name, *arten):
         return [c for c in self.fenster[name]["controls"] if c["art"] in arten]
@@ -205,9 +246,13 @@ class Generator:
 
     def vergleich(self):
         """The comparison a click may have opened over the advertising window."""
+        self.vergleicht = True
         for _ in range(self.r.randrange(3)):
             self.neu({"taste": "Enter"})
+        if self.r.random() < NEU_LADEN_IM_VERGLEICH:
+            self.aktionen.append({"lade_neu": True})
         self.neu({"schliesse": "Vertragsvergleich"})
+        self.vergleicht = False
 
     def text(self, feld):
         r = self.r

@@ -10,8 +10,17 @@
 // then the state once it is done; each state as its hash, or with --voll as
 // its text (the format is Zustand's, and spieler.js writes it alike). The
 // decimal separator comes from the locale, as the program's does.
+//
+// A reload of the page, and a link opened in it, are nothing to the desktop,
+// which goes on as it is; but the page loaded anew keeps no focus, so each
+// window's focus here starts again where the window puts it when first
+// shown. A link made here ("link" with "von": "desktop") is the window's
+// Link(), written into the action's line as "link" for the page to open. A
+// link the page refuses (past its bounds for a link) shows the page's line
+// that says why in that action's state, as the page shows it.
 #include "Forms.h"
 #include "app/Start.h"
+#include "platform/Verlauf.h"
 #include "support/Bedienung.h"
 
 #include <QAbstractButton>
@@ -192,6 +201,9 @@ private:
         QJsonArray z;
         for (const QString& zustand : zustaende_) z.append(voll_ ? zustand : Hash(zustand));
         zeile[QStringLiteral("z")] = z;
+        if (!link_.isEmpty()) zeile[QStringLiteral("link")] = link_;
+        link_.clear();
+        hinweis_.clear();
         const QByteArray text = QJsonDocument(zeile).toJson(QJsonDocument::Compact);
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
         std::fputc('\n', stdout);
@@ -238,6 +250,32 @@ private:
     // or box it opens takes over.
     void Tue(const QJsonObject& a)
     {
+        if (a.contains(QStringLiteral("lade_neu"))) {
+            if (Oben() == nullptr) return;
+            getan_ = true;
+            FokusWieNeu();
+            return;
+        }
+        if (a.contains(QStringLiteral("link"))) {
+            TForm* form = Oben();
+            if (form == nullptr || form->objectName() != a[QStringLiteral("link")].toString() ||
+                form == Application->MainForm()->Form())
+                return;
+            // Only a calculator, which keeps its input, has a link.
+            for (rz::Fenster* fenster : Application->Forms()) {
+                if (fenster->Form() != form || !fenster->MerktEingaben()) continue;
+                getan_ = true;
+                if (a[QStringLiteral("von")].toString() == QLatin1String("desktop"))
+                    link_ = QString::fromStdString(fenster->Link());
+                // A link past what a link may hold the page refuses, with
+                // a line that says why, and starts as it would without.
+                const rz::GelesenerVerlauf gelesen =
+                    rz::LiesVerlauf(rz::SchreibeVerlauf(fenster->Name(), fenster->Schritte()), rz::LinkGrenzen);
+                hinweis_ = QString::fromStdString(gelesen.fehler);
+            }
+            if (getan_) FokusWieNeu();
+            return;
+        }
         if (a.contains(QStringLiteral("schliesse"))) {
             TForm* form = Oben();
             if (form == nullptr || form->objectName() != a[QStringLiteral("schliesse")].toString() ||
@@ -268,6 +306,30 @@ private:
         }
         getan_ = true;
         Bediene(w, a);
+    }
+
+    // Where a window puts the focus when first shown: the control its layout
+    // names, else its first tab stop; none, the window itself.
+    static QWidget* ErsterFokus(TForm* form)
+    {
+        const QString name = form->property("activeControl").toString();
+        if (!name.isEmpty()) return form->findChild<QWidget*>(name);
+        for (QWidget* w = form->nextInFocusChain(); w != nullptr && w != form; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->focusProxy() == nullptr &&
+                w->isVisibleTo(form) && w->isEnabled() && w->window() == form)
+                return w;
+        return form;
+    }
+
+    // The focus as the page has it after loading anew: in every window where
+    // the window puts it when first shown, in the top one at once.
+    void FokusWieNeu()
+    {
+        FolgeDenFenstern();
+        TForm* oben = FensterNamens(stapel_.back());
+        for (TForm* form : Dialoge())
+            if (form != oben) ErsterFokus(form)->setFocus(Qt::OtherFocusReason);
+        ErsterFokus(oben)->setFocus(Qt::OtherFocusReason);
     }
 
     // The focused control as "W/C" ("W/Group/item", "Box/caption").
@@ -314,6 +376,7 @@ private:
         } else {
             zeilen << QStringLiteral("box -");
         }
+        if (!hinweis_.isEmpty()) zeilen << QStringLiteral("hinweis ") + Esc(hinweis_);
         for (const QString& name : stapel_) {
             TForm* form = FensterNamens(name);
             zeilen << QStringLiteral("= %1 \"%2\"").arg(name, Esc(form->windowTitle()));
@@ -375,6 +438,8 @@ private:
     qsizetype aktuell_ = -1;
     bool getan_ = false;
     QString antwort_;
+    QString link_;     // the link this action made
+    QString hinweis_;  // why the page refuses the link this action made
     QStringList zustaende_;
     std::vector<QWidgetList> laufend_;  // the windows and boxes shown as each running action began
     QPointer<QMessageBox> beantwortet_;

@@ -1,9 +1,14 @@
 // The page's player of a differential run (tests/differential): plays the
 // script's user actions on the page through its DOM controls as a user
 // would, and records after every action what a user sees, in the same form
-// as the desktop's player (spieler.cpp). Loaded once into the page; then
-//   rzDifferential.spiele(katalog, aktionen, voll)
-// plays a batch and resolves to one {n, getan, z} per action.
+// as the desktop's player (spieler.cpp). Loaded into the page, and again
+// each time the page loads anew; then
+//   rzDifferential.spiele(katalog, aktionen, voll, erste)
+// plays a batch and resolves to one {n, getan, z} per action. A reload and
+// the opening of a link load the page anew, which a script in it cannot
+// outlive: differential.py does those, asking first whether a user could
+// (kann), letting the page's link button make a link (link), and taking the
+// state afterwards (zustand).
 //
 // Events made by script are not the browser's own, so where the browser
 // acts on a key or a click by itself, the player does what it does: Enter on
@@ -37,10 +42,23 @@ window.rzDifferential = (function () {
   }
   function aktiv(e) { return 'disabled' in e ? !e.disabled : !e.classList.contains('rz-aus'); }
 
-  // The windows open now, in the order they were opened.
+  // The windows open now, in the order they were opened. Several that
+  // opened at once (as the page loaded anew) in the order they are drawn.
   function folge() {
     stapel = stapel.filter(offen);
-    Object.keys(controls).sort().forEach(function (n) { if (offen(n) && stapel.indexOf(n) < 0) stapel.push(n); });
+    Object.keys(controls).sort().filter(function (n) { return offen(n) && stapel.indexOf(n) < 0; })
+      .sort(function (a, b) { var o = ueber(a, b); return o === null ? 0 : (o ? 1 : -1); })
+      .forEach(function (n) { stapel.push(n); });
+  }
+  // Whether window a is drawn over window b: what shows at the middle of
+  // where they overlap. Null where they do not.
+  function ueber(a, b) {
+    var r = id(a).getBoundingClientRect(), s = id(b).getBoundingClientRect();
+    var links = Math.max(r.left, s.left), rechts = Math.min(r.right, s.right);
+    var oben = Math.max(r.top, s.top), unten = Math.min(r.bottom, s.bottom);
+    if (links >= rechts || oben >= unten) return null;
+    var e = document.elementFromPoint((links + rechts) / 2, (oben + unten) / 2), d = e && e.closest('dialog');
+    return d && (d.id === a || d.id === b) ? d.id === a : null;
   }
   // The window a user can work in: the top one, if no box is open.
   function oben() {
@@ -109,6 +127,8 @@ window.rzDifferential = (function () {
   // Everything a user sees, as spieler.cpp writes it.
   function zustand() {
     folge();
+    // A link the page refused: the line above everything that says why.
+    var hinweis = document.querySelector('.rz-hinweis');
     var zeilen = ['oben ' + stapel[stapel.length - 1], 'fokus ' + fokus()], b = box();
     if (b) {
       zeilen.push('box ' + esc(b.querySelector('h2').textContent) + ' | ' + esc(b.querySelector('p').textContent) +
@@ -117,6 +137,7 @@ window.rzDifferential = (function () {
     } else {
       zeilen.push('box -');
     }
+    if (hinweis) zeilen.push('hinweis ' + esc(hinweis.firstChild.textContent));
     stapel.forEach(function (fenster) {
       zeilen.push('= ' + fenster + zitat(id(fenster + '-titel').textContent));
       Object.keys(controls[fenster]).sort().forEach(function (name) {
@@ -279,12 +300,29 @@ window.rzDifferential = (function () {
     }
   }
 
+  function lerne(katalog) {
+    katalog.fenster.forEach(function (f) {
+      controls[f.name] = {};
+      f.controls.forEach(function (c) { controls[f.name][c.name] = c.art; });
+    });
+  }
+
+  // The link button of window `name`, if a user can reach it now.
+  function linkKnopf(name) {
+    var k = document.querySelector('#' + name + ' > .rz-link');
+    return oben() === name && k && sichtbar(k) && !k.disabled ? k : null;
+  }
+
+  // What the page keeps in the browser's storage, as one text.
+  function gespeichert() {
+    return JSON.stringify(Object.keys(localStorage).filter(function (k) {
+      return k.indexOf('ri-razave.') === 0;
+    }).sort().map(function (k) { return [k, localStorage.getItem(k)]; }));
+  }
+
   return {
     spiele: async function (katalog, aktionen, voll, erste) {
-      katalog.fenster.forEach(function (f) {
-        controls[f.name] = {};
-        f.controls.forEach(function (c) { controls[f.name][c.name] = c.art; });
-      });
+      lerne(katalog);
       var ergebnis = [];
       for (var i = 0; i < aktionen.length; i++) {
         var zustaende = [], getan = tue(aktionen[i]);
@@ -293,6 +331,63 @@ window.rzDifferential = (function () {
         ergebnis.push({ n: erste + i, getan: getan, z: voll ? zustaende : zustaende.map(hash) });
       }
       return ergebnis;
+    },
+
+    // Whether a user could now reload the page (no box open), or make the
+    // link of window a.link: it is on top, no box open, and it has a link
+    // (only a calculator has; on the page, its link button).
+    kann: function (a) {
+      if (!('link' in a)) return !!oben();
+      return a.link !== 'Hauptprogramm' && !!linkKnopf(a.link);
+    },
+
+    // The state after the page loaded anew, as spiele records it.
+    zustand: function (katalog, voll) {
+      lerne(katalog);
+      var z = zustand();
+      return voll ? z : hash(z);
+    },
+
+    // A click on window `name`'s link button; resolves to the link the
+    // page made. The clipboard and the system's share sheet (on a touch
+    // screen) take it here in place of the browser's.
+    link: function (name) {
+      return new Promise(function (fertig, fehler) {
+        var nimm = function (link) { fertig(link); return Promise.resolve(); };
+        var ersetze = function (objekt, name, wert) {
+          Object.defineProperty(objekt, name, { value: wert, configurable: true, writable: true });
+        };
+        if (!navigator.clipboard) ersetze(navigator, 'clipboard', {});
+        ersetze(navigator.clipboard, 'writeText', nimm);
+        if (navigator.share) ersetze(navigator, 'share', function (daten) { return nimm(daten.url); });
+        klicke(linkKnopf(name));
+        setTimeout(function () { fehler(new Error('the link button of ' + name + ' gave no link')); }, 5000);
+      });
+    },
+
+    // Notes in the tab's session storage, which outlives a reload, whether
+    // the page wrote to its storage as it was left: a save that was still
+    // waiting for its moment.
+    merkeVerlassen: function () {
+      var vorher = null;
+      var zuerst = function () { if (vorher === null) vorher = gespeichert(); };
+      addEventListener('visibilitychange', zuerst, true);
+      addEventListener('pagehide', zuerst, true);
+      // Added after the page's own, so run after it.
+      addEventListener('pagehide', function () {
+        sessionStorage.setItem('rz-differential.gesichert', vorher !== gespeichert() ? '1' : '0');
+      });
+      sessionStorage.removeItem('rz-differential.gesichert');
+    },
+    verlassen: function () { return sessionStorage.getItem('rz-differential.gesichert'); },
+
+    // The line of a refused link, read and put away: the desktop shows it
+    // only in the state after the link.
+    hinweis: function () {
+      var h = document.querySelector('.rz-hinweis');
+      if (!h) return null;
+      h.remove();
+      return h.firstChild.textContent;
     }
   };
 })();

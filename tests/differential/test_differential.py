@@ -115,6 +115,40 @@ class Generator(unittest.TestCase):
                     self.assertLess(int(teile[2]), len(c["items"]), a)
             if "schliesse" in a:
                 self.assertIn(a["schliesse"], self.katalog)
+            if "link" in a:
+                self.assertIn(a["link"], self.skript["katalog"]["merken"], a)
+                self.assertIn(a["von"], ("desktop", "seite"), a)
+
+    def test_the_calculators_keep_their_input_the_main_menu_info_and_comparison_not(self):
+        self.assertEqual(set(self.skript["katalog"]["merken"]),
+                         set(self.katalog) - {"Hauptprogramm", "info", "Vertragsvergleich"})
+
+    def test_reloads_and_links_come_dozens_of_times_and_links_only_where_one_window_is_open(self):
+        aktionen = self.skript["aktionen"]
+        neu = [a for a in aktionen if "lade_neu" in a]
+        links = [a for a in aktionen if "link" in a]
+        self.assertTrue(all(a == {"lade_neu": True} for a in neu))
+        self.assertTrue(15 <= len(neu) <= 80, len(neu))
+        self.assertTrue(10 <= len(links) <= 60, len(links))
+        self.assertEqual({a["von"] for a in links}, {"desktop", "seite"})
+        # Reloads also while the comparison may be open, and between visits.
+        offen, vergleich, neu_wo = None, False, set()
+        for a in aktionen:
+            ziel = a.get("klicke") or a.get("in") or ""
+            if ziel.startswith("Hauptprogramm/") and offen is None:
+                offen = next(f for f, k in self.skript["katalog"]["menue"].items() if ziel.endswith("/" + k))
+            elif ziel.endswith("/BVergleich") and a.get("taste", "Enter") == "Enter":
+                vergleich = True
+            elif a.get("schliesse") == "Vertragsvergleich":
+                vergleich = False
+            elif "schliesse" in a and a["schliesse"] == offen:
+                offen = None
+            elif "link" in a:
+                self.assertEqual(a["link"], offen, a)
+                self.assertFalse(vergleich, a)
+            elif "lade_neu" in a:
+                neu_wo.add("comparison" if vergleich else "window" if offen else "menu")
+        self.assertEqual(neu_wo, {"comparison", "window", "menu"})
 
     def test_it_reaches_every_window_every_action_and_the_texts_asked_for(self):
         aktionen = self.skript["aktionen"]
@@ -129,7 +163,7 @@ class Generator(unittest.TestCase):
         self.assertTrue(any(a.get("anhaengen") for a in aktionen))
         texte = [a["text"] for a in aktionen if "text" in a]
         pruefungen = {
-            "past the 32-bit range": lambda t: t.lstrip("+-").isdigit() and abs(int(t)) >= 2 ** 31,
+            "past the 32-bit range": lambda t: t.lstrip("+-").isdigit() and (len(t) > 20 or abs(int(t)) >= 2 ** 31),
             "a sign": lambda t: t[:1] in "+-" and t[1:].isdigit(),
             "blanks": lambda t: t != t.strip() or " " in t,
             "junk": lambda t: any(c.isalpha() for c in t),
@@ -143,6 +177,72 @@ class Generator(unittest.TestCase):
         # A picked entry past the list's end is asked for now and then.
         self.assertTrue(any(a["eintrag"] >= len(self.katalog[a["waehle"].split("/")[0]][a["waehle"].split("/")[1]]
                                                  ["items"]) for a in aktionen if "waehle" in a))
+
+
+class Seite(unittest.TestCase):
+    """The page's side of a reload and a link, with a stand-in for the
+    browser: which runs go to the player in one call, what the page is made
+    to load."""
+
+    ADRESSE = "file:///ordner/ri-razave.html"
+
+    class Browser:
+        def __init__(self, test):
+            self.test, self.stapel, self.geladen = test, [], []
+
+        def execute_script(self, skript, *argumente):
+            if skript.startswith("window.rzDifferentialAlt = true;"):
+                self.geladen.append((skript.split(";", 1)[1],) + argumente)
+                return None
+            if "location.href.split" in skript or skript == "return location.href;":
+                return Seite.ADRESSE
+            if "rzDifferential.zustand" in skript:
+                return "nach %d" % len(self.geladen)
+            if "rzDifferential.verlassen" in skript:
+                return "1"
+            if "rzDifferential.hinweis" in skript:
+                return "Der Link ist zu lang" if len(self.geladen) == 3 else None
+            return True
+
+        def execute_async_script(self, skript, *argumente):
+            if "rzDifferential.link" in skript:
+                return Seite.ADRESSE + "#1.%s~k Button1~_" % argumente[0]
+            katalog, aktionen, voll, erste = argumente
+            self.stapel.append([a for a in aktionen])
+            return [{"n": erste + i, "getan": True, "z": ["s"]} for i in range(len(aktionen))]
+
+    class Desktop:
+        def ergebnis(self, n):
+            return {"n": n, "getan": True, "z": ["s"], "link": "https://rirazave.org/#1.NMR_Strafe~tEdit1.12~_"}
+
+    def setUp(self):
+        self.browser = self.Browser(self)
+        self.seite = differential.Seite.__new__(differential.Seite)
+        self.seite.seite = type("Helfer", (), {"d": self.browser, "konsolenfehler": lambda s: []})()
+        self.seite.spieler, self.seite.fehlerhaken, self.seite.dauer = "", None, 0.0
+        self.seite.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0}
+        self.seite.abgelehnt = {}
+
+    def test_runs_between_reloads_and_links_go_in_one_call_and_those_load_the_page_anew(self):
+        a, b = {"klicke": "NMR_Strafe/Button1"}, {"taste": "Enter"}
+        aktionen = [a, b, {"lade_neu": True}, {"link": "NMR_Strafe", "von": "desktop"}, a,
+                    {"link": "Training", "von": "seite"}, b, b]
+        ergebnisse = self.seite.stapel({}, aktionen, 100, desktop=self.Desktop())
+        self.assertEqual([e["n"] for e in ergebnisse], list(range(100, 108)))
+        self.assertEqual(self.browser.stapel, [[a, b], [a], [b, b]])
+        self.assertEqual(self.browser.geladen, [
+            ("location.reload();",),
+            # The desktop's link's fragment, at the page's own address.
+            ("location.href = arguments[0];", self.ADRESSE + "#1.NMR_Strafe~tEdit1.12~_"),
+            # The page's own link, as it made it.
+            ("location.href = arguments[0];", self.ADRESSE + "#1.Training~k Button1~_"),
+        ])
+        # The state is taken after the page came back.
+        self.assertEqual([e["z"] for e in ergebnisse[2:4]], [["nach 1"], ["nach 2"]])
+        self.assertEqual(self.seite.gezaehlt, {"lade_neu": 1, "link desktop": 1, "link seite": 1,
+                                               "beim Verlassen gesichert": 1})
+        # A link the page refused is counted by why.
+        self.assertEqual(self.seite.abgelehnt, {"Der Link ist zu lang": 1})
 
 
 if __name__ == "__main__":

@@ -24,10 +24,9 @@
     passe(f);
     passeTexte(f);
     if (!fokussierbar(ziel) && f.ersterFokus && f.el[f.ersterFokus]) ziel = f.el[f.ersterFokus].feld;
-    if (!fokussierbar(ziel)) {
-      var alle = f.klient.querySelectorAll('input,button,[tabindex]');
-      for (var i = 0; i < alle.length && !fokussierbar(ziel); i++) ziel = alle[i];
-    }
+    // Else the first tab stop: of a radio group the checked item, as on the
+    // desktop, where the steps played at start may have checked another.
+    if (!fokussierbar(ziel)) ziel = tabstopps(f)[0];
     if (fokussierbar(ziel)) {
       fokussiere(ziel);
     } else {

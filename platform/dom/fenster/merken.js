@@ -78,11 +78,15 @@
     zuSichern = {};
   }
   // After an input or an event in window `nr`, its steps are kept a moment
-  // later, out of the way of the typing and the handlers.
+  // later, out of the way of the typing and the handlers. The window a link
+  // opened is looked at at once, so that its first change takes the link
+  // off the address before a reload could load the link again: a reload
+  // keeps the address it began with, whatever the page's leaving changes.
   function planeSichern(nr) {
     if (!fenster[nr].merkt) return;
     zuSichern[nr] = true;
-    if (!sicherung) sicherung = setTimeout(sichere, 250);
+    if (ausLink && ausLink.nr === nr) sichere();
+    else if (!sicherung) sicherung = setTimeout(sichere, 250);
   }
   // The browser may drop a page in the background without another word.
   addEventListener('pagehide', sichere);
@@ -114,7 +118,9 @@
     ['input', 'change', 'click'].forEach(function (art) {
       f.dialog.addEventListener(art, function () { planeSichern(nr); });
     });
-    f.dialog.addEventListener('close', function () { vermerkeOffen(nr, false); planeSichern(nr); });
+    // The close event comes a moment after the window closed: by then it
+    // may be open again.
+    f.dialog.addEventListener('close', function () { vermerkeOffen(nr, f.dialog.open); planeSichern(nr); });
     if (f.merkt) linkKnopf(f, nr);
     if (f.name === 'info') vergessenKnopf(f);
   }
