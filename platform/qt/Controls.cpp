@@ -4,11 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -26,10 +31,32 @@ std::string Ss(const QString& text)
     return text.toStdString();
 }
 
+namespace {
+
+// Shows `menu` (with `eigene` entries of a control already in it) at
+// `ort`, the window's own actions (such as "Link kopieren") after them; it
+// goes when closed.
+void ZeigeKontextmenue(QMenu* menu, const QWidget* w, const QPoint& ort)
+{
+    const QList<QAction*> fensterweit = w->window()->actions();
+    if (!fensterweit.isEmpty()) {
+        if (!menu->isEmpty()) menu->addSeparator();
+        menu->addActions(fensterweit);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ort);
+}
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
+    // Selectable, but never focused: Qt would give a selectable label the
+    // focus on a click, and take it from the field it was in.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 bool TLabel::AutoSize() const
@@ -84,8 +111,19 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     QWidget* feld = buddy();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && feld != nullptr &&
-        feld->isVisible() && feld->isEnabled())
+        feld->isVisible() && feld->isEnabled() && !hasSelectedText())
         feld->setFocus(Qt::MouseFocusReason);
+}
+
+void TLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    auto* menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Kopieren"), this,
+                    [this] { QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text()); });
+    menu->addAction(QStringLiteral("Alles auswählen"), this,
+                    [this] { setSelection(0, static_cast<int>(text().size())); });
+    ZeigeKontextmenue(menu, this, event->globalPos());
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
@@ -577,7 +615,6 @@ void TComboBox::paintEvent(QPaintEvent* event)
 TTabelle::TTabelle(QWidget* parent) : QTableWidget(parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -586,6 +623,75 @@ TTabelle::TTabelle(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(18);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    // A rectangle of cells, as a spreadsheet selects; Ctrl+A selects all.
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+
+    kopieren_ = new QAction(QStringLiteral("Kopieren"), this);
+    kopieren_->setShortcut(QKeySequence::Copy);
+    kopieren_->setShortcutContext(Qt::WidgetShortcut);
+    connect(kopieren_, &QAction::triggered, this, &TTabelle::Kopiere);
+    allesAuswaehlen_ = new QAction(QStringLiteral("Alles auswählen"), this);
+    allesAuswaehlen_->setShortcut(QKeySequence::SelectAll);
+    allesAuswaehlen_->setShortcutContext(Qt::WidgetShortcut);
+    connect(allesAuswaehlen_, &QAction::triggered, this, &QAbstractItemView::selectAll);
+    addAction(kopieren_);
+    addAction(allesAuswaehlen_);
+}
+
+QString TTabelle::AlsText() const
+{
+    int oben = 0, links = 0, unten = rowCount() - 1, rechts = columnCount() - 1;
+    const QList<QTableWidgetSelectionRange> bereiche = selectedRanges();
+    if (!bereiche.isEmpty()) {
+        oben = bereiche.front().topRow();
+        links = bereiche.front().leftColumn();
+        unten = bereiche.front().bottomRow();
+        rechts = bereiche.front().rightColumn();
+        for (const QTableWidgetSelectionRange& bereich : bereiche) {
+            oben = std::min(oben, bereich.topRow());
+            links = std::min(links, bereich.leftColumn());
+            unten = std::max(unten, bereich.bottomRow());
+            rechts = std::max(rechts, bereich.rightColumn());
+        }
+    }
+    const auto kopf = [this](int abschnitt, Qt::Orientation richtung) {
+        return model()->headerData(abschnitt, richtung, Qt::DisplayRole).toString();
+    };
+    // The corner above the row headings stays empty.
+    QStringList zeilen;
+    QStringList zellen{QString()};
+    for (int spalte = links; spalte <= rechts; ++spalte) zellen << kopf(spalte, Qt::Horizontal);
+    zeilen << zellen.join(u'\t');
+    for (int zeile = oben; zeile <= unten; ++zeile) {
+        zellen = QStringList{kopf(zeile, Qt::Vertical)};
+        for (int spalte = links; spalte <= rechts; ++spalte) zellen << Zelle(zeile, spalte);
+        zeilen << zellen.join(u'\t');
+    }
+    return zeilen.join(u'\n');
+}
+
+void TTabelle::Kopiere() const
+{
+    QGuiApplication::clipboard()->setText(AlsText());
+}
+
+void TTabelle::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        Kopiere();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void TTabelle::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    auto* menu = new QMenu(this);
+    menu->addAction(kopieren_);
+    menu->addAction(allesAuswaehlen_);
+    ZeigeKontextmenue(menu, this, event->globalPos());
 }
 
 QTableWidgetItem* TTabelle::Eintrag(int zeile, int spalte)

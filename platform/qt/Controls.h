@@ -21,6 +21,9 @@ class QButtonGroup;
 QString Qs(const std::string& utf8);
 std::string Ss(const QString& text);
 
+// Its text can be selected with the mouse and copied, as a result is read
+// off to be pasted elsewhere; it takes no focus all the same, so a click on
+// it leaves the focus where it was.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -37,8 +40,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A click on a question gives its field (the buddy) the focus, as a
-    // label in a web form does.
+    // label in a web form does; a drag that selects part of its text keeps
+    // the selection instead.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Copies the selection, or the whole text when none is selected; the
+    // window's own actions follow.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 class TEdit : public QLineEdit {
@@ -189,6 +196,11 @@ private:
 // A read-only table of texts: column and row headings from the layout, cells
 // filled by code. Keyboard and screen reader move from cell to cell; each
 // cell is read with its headings.
+//
+// A rectangle of cells can be selected (mouse, Shift with the arrow keys,
+// Ctrl+A for all) and copied (Ctrl+C, or "Kopieren" in its context menu) as
+// text to paste into a spreadsheet: the column headings first, then each row
+// led by its row heading, cells separated by a tab, rows by a newline.
 class TTabelle : public QTableWidget {
     Q_OBJECT
 public:
@@ -197,7 +209,20 @@ public:
     void SetzeZelle(int zeile, int spalte, const QString& text);
     void SetzeHervorgehoben(int zeile, int spalte, bool hervorgehoben);
     bool Hervorgehoben(int zeile, int spalte) const;
+    // The selected rectangle with its headings as text, the whole table when
+    // nothing is selected.
+    QString AlsText() const;
+    // Puts AlsText on the clipboard.
+    void Kopiere() const;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl+C copies the selection, not only the current cell.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTableWidgetItem* Eintrag(int zeile, int spalte);
+
+    QAction* kopieren_;
+    QAction* allesAuswaehlen_;
 };

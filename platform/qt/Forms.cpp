@@ -2,7 +2,10 @@
 
 #include "Naht.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #ifdef Q_OS_WIN
 #include <QDir>
 #include <QFontDatabase>
@@ -11,6 +14,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -423,9 +427,56 @@ void TForm::resizeEvent(QResizeEvent* event)
     if (rollbereich_ != nullptr) rollbereich_->setGeometry(rect());
 }
 
+// Whether a window keeps its user's input is settled once the program has
+// made all its windows, after this one was built: it is asked as the window
+// is shown.
+void TForm::BieteLinkAn()
+{
+    if (linkKopieren_ != nullptr || fenster_ == nullptr || !fenster_->MerktEingaben()) return;
+    linkKopieren_ = new QAction(QStringLiteral("Link kopieren"), this);
+    linkKopieren_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    linkKopieren_->setShortcutContext(Qt::WindowShortcut);
+    connect(linkKopieren_, &QAction::triggered, this,
+            [this] { FuehreAus([this] { QGuiApplication::clipboard()->setText(Qs(fenster_->Link())); }); });
+    addAction(linkKopieren_);
+    // A field keeps its own edit menu, with the link's entry added; a
+    // drop-down box hands a menu from the keyboard to its field itself.
+    for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->installEventFilter(this);
+    for (QComboBox* box : findChildren<QComboBox*>()) box->installEventFilter(this);
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (linkKopieren_ == nullptr) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    auto* menu = new QMenu(this);
+    menu->addAction(linkKopieren_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+bool TForm::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    auto* feld = qobject_cast<QLineEdit*>(objekt);
+    if (auto* box = qobject_cast<QComboBox*>(objekt)) feld = box->lineEdit();
+    if (ereignis->type() == QEvent::ContextMenu && feld != nullptr && linkKopieren_ != nullptr) {
+        QMenu* menu = feld->createStandardContextMenu();
+        menu->addSeparator();
+        menu->addAction(linkKopieren_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+        return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
 void TForm::showEvent(QShowEvent* event)
 {
     if (fenster_ != nullptr) fenster_->VorDemZeigen();
+    BieteLinkAn();
     QDialog::showEvent(event);
     // A label that the layout says describes the window does so for a
     // screen reader, which reads it as the window opens.
@@ -470,6 +521,21 @@ void TForm::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    case Qt::Key_F10:
+        // Shift+F10 opens the context menu of the control with the focus, as
+        // the context menu key does (Windows does this itself).
+        if (event->modifiers() == Qt::ShiftModifier) {
+            event->accept();
+            QWidget* ziel = focusWidget() != nullptr ? focusWidget() : this;
+            const QPoint ort = ziel->rect().center();
+            QContextMenuEvent menue(QContextMenuEvent::Keyboard, ort, ziel->mapToGlobal(ort), event->modifiers());
+            QCoreApplication::sendEvent(ziel, &menue);
+            return;
+        }
+        QDialog::keyPressEvent(event);
+        return;
+#endif
     default: QDialog::keyPressEvent(event);
     }
 }

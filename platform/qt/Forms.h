@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QScrollArea;
 
 namespace rz {
@@ -64,6 +65,11 @@ public:
     // Scrolls the result `w` whole into view, with a little of what stands
     // above it, where the window scrolls and `w` is not all in view.
     void ZeigeErgebnis(const QWidget* w);
+    // A window that keeps its user's input offers its link: "Link kopieren"
+    // in its context menu and Ctrl+Shift+C wherever the focus is in it put
+    // the link that opens it in the page, as it is now, on the clipboard.
+    // None in another window.
+    QAction* LinkKopieren() const { return linkKopieren_; }
 
 protected:
     // A window whose controls are made in code rather than by a layout (the
@@ -78,8 +84,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    void BieteLinkAn();
     void GibFensterAussehen();
     void OrdneTabfolge();
     QWidget* ErsterTabstopp() const;
@@ -93,6 +102,7 @@ private:
     QScrollArea* rollbereich_ = nullptr;
     bool schonGezeigt_ = false;
     QPoint letzteLage_;
+    QAction* linkKopieren_ = nullptr;
 };
 
 // The application's windows as dialogs, in their creation order.
