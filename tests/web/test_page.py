@@ -1,7 +1,7 @@
 """The page's tests: worked cases of every window (shared with the desktop)
 at a desktop's and a phone's width, no text cut, the phone's sizes, no
-network request, the page's policy in force, keyboard, accessibility, and a
-seeded soak.
+network request, the page's policy in force, keyboard, copying,
+accessibility, and a seeded soak.
 
     /usr/bin/python3 -m unittest tests/web/test_page.py   (RZ_SEITE = the page)
 """
@@ -556,6 +556,151 @@ class Keyboard(SeitenTest):
         s.tasten(Keys.ESCAPE)
         self.assertTrue(s.offen("Werbevertrag"))
 
+
+class Copying(SeitenTest):
+    """What a manager copies out of the page: the comparison's tables as rows
+    of text with their headings, as the desktop copies them, and any text."""
+
+    # What each copy put into its clipboard data, kept by a listener that
+    # runs after the page's own.
+    MERKE = ("window.rzKopien = [];"
+             "addEventListener('copy', function (ev) {"
+             "  rzKopien.push({text: ev.clipboardData.getData('text/plain'), eigen: ev.defaultPrevented}); });")
+    # A copy as a script can send one, with data of its own: what the page
+    # put in, and whether it took the copy over from the browser.
+    KOPIERE = ("var daten = new DataTransfer();"
+               "var ev = new ClipboardEvent('copy', {clipboardData: daten, bubbles: true, cancelable: true});"
+               "arguments[0].dispatchEvent(ev);"
+               "return [ev.clipboardData.getData('text/plain'), ev.defaultPrevented];")
+
+    def setUp(self):
+        # From nothing kept: the page would bring back what an earlier test
+        # typed, also what it keeps as it is left.
+        self.s.d.execute_script(
+            "try { localStorage.clear(); addEventListener('pagehide', function () { localStorage.clear(); }); }"
+            "catch (e) {}")
+        super().setUp()
+
+    def vergleiche(self):
+        """The worked case that compares five contracts, played up to the
+        comparison it opens; what the case expects of each table's cells,
+        by "table/row/column"."""
+        fall = next(f for f in faelle() if f["name"] == "werbevertrag_compare_five_contracts")
+        s = self.s
+        s.oeffne(fall["fenster"])
+        schritte = fall["schritte"]
+        for i, schritt in enumerate(schritte):
+            s.tue(schritt)
+            if "oeffnet" in schritt:
+                break
+        self.assertEqual(s.boxen(), [])
+        s.d.execute_script(self.MERKE)
+        vorne = "Vertragsvergleich/"
+        return {k[len(vorne):]: v for k, v in schritte[i + 1]["erwarte"].items() if k.count("/") == 3}
+
+    def tabelle(self, name):
+        return self.s.element(name, "Vertragsvergleich")
+
+    def kopien(self):
+        return self.s.d.execute_script("return rzKopien;")
+
+    @staticmethod
+    def zeilen(text):
+        return [z.split("\t") for z in text.split("\n")]
+
+    def test_a_selected_rectangle_copies_with_its_headings(self):
+        zellen = self.vergleiche()
+        tabelle = self.tabelle("TabVergleich")
+        # From the middle of one cell's number to the middle of another's,
+        # as a drag selects: every row between, the one column.
+        self.s.d.execute_script(
+            "var t = arguments[0].querySelector('tbody');"
+            "function text(r, c) { return t.rows[r].cells[c + 1].firstChild; }"
+            "var r = document.createRange();"
+            "r.setStart(text(5, 4), 2); r.setEnd(text(8, 4), 3);"
+            "getSelection().removeAllRanges(); getSelection().addRange(r);", tabelle)
+        text, eigen = self.s.d.execute_script(self.KOPIERE, tabelle)
+        self.assertTrue(eigen)
+        koepfe = [(5, "Punkteprämie"), (6, "Toreprämie"), (7, "Stadionauslastungsprämie"),
+                  (8, "Gesamteinnahmen (Saison)")]
+        self.assertEqual(text, "\tVertrag 5\n" + "\n".join(
+            "%s\t%s" % (kopf, zellen["TabVergleich/%d/4" % zeile]) for zeile, kopf in koepfe))
+        # Headings alone: a column heading takes its whole column, a row
+        # heading its whole row.
+        waehle = ("var t = arguments[0].querySelector('table'), r = document.createRange();"
+                  "r.selectNodeContents(arguments[1] < 0 ? t.tHead.rows[0].cells[2] : t.tBodies[0].rows[arguments[1]].cells[0]);"
+                  "getSelection().removeAllRanges(); getSelection().addRange(r);")
+        self.s.d.execute_script(waehle, tabelle, -1)
+        spalte = self.zeilen(self.s.d.execute_script(self.KOPIERE, tabelle)[0])
+        self.assertEqual(len(spalte), 11)
+        self.assertEqual(spalte[0], ["", "Vertrag 2"])
+        self.assertEqual(spalte[10], ["Empfehlung", ""])
+        self.s.d.execute_script(waehle, tabelle, 6)
+        zeile = self.zeilen(self.s.d.execute_script(self.KOPIERE, tabelle)[0])
+        self.assertEqual(len(zeile), 2)
+        self.assertEqual(zeile[0], [""] + ["Vertrag %d" % i for i in range(1, 6)])
+        self.assertEqual([zeile[1][0], zeile[1][1], zeile[1][5]],
+                         ["Toreprämie", zellen["TabVergleich/6/0"], zellen["TabVergleich/6/4"]])
+
+    def test_ctrl_a_in_the_focused_table_then_ctrl_c_copies_all_of_it(self):
+        zellen = self.vergleiche()
+        tabelle = self.tabelle("TabVergleich")
+        tabelle.send_keys(Keys.CONTROL, "a")
+        # Just the table selected, not the window's other texts.
+        self.assertEqual(self.s.fokus(), "Vertragsvergleich-TabVergleich")
+        self.assertTrue(self.s.d.execute_script(
+            "var s = getSelection(); return s.rangeCount === 1 &&"
+            "  arguments[0].contains(s.getRangeAt(0).commonAncestorContainer);", tabelle))
+        tabelle.send_keys(Keys.CONTROL, "c")
+        kopien = self.kopien()
+        self.assertEqual(len(kopien), 1, "no copy, or more than one")
+        self.assertTrue(kopien[0]["eigen"])
+        zeilen = self.zeilen(kopien[0]["text"])
+        self.assertEqual(len(zeilen), 11)
+        self.assertEqual(zeilen[0], [""] + ["Vertrag %d" % i for i in range(1, 6)])
+        self.assertEqual([z[0] for z in zeilen[9:]], ["Gesamteinnahmen (Saison)", "Empfehlung"])
+        self.assertEqual({len(z) for z in zeilen}, {6})
+        verglichen = 0
+        for wo, text in zellen.items():
+            name, zeile, spalte = wo.split("/")
+            if name == "TabVergleich":
+                self.assertEqual(zeilen[int(zeile) + 1][int(spalte) + 1], text, wo)
+                verglichen += 1
+        self.assertGreater(verglichen, 10)
+
+    def test_the_focused_table_with_nothing_selected_copies_all_of_it(self):
+        zellen = self.vergleiche()
+        # The comparison opens with the focus on the overview.
+        self.assertEqual(self.s.fokus(), "Vertragsvergleich-TabUebersicht")
+        self.s.d.execute_script("getSelection().removeAllRanges();")
+        self.tabelle("TabUebersicht").send_keys(Keys.CONTROL, "c")
+        kopien = self.kopien()
+        self.assertEqual(len(kopien), 1, "no copy, or more than one")
+        self.assertEqual(self.zeilen(kopien[0]["text"]), [
+            ["", "Einnahmen (Saison)", "Empfehlung"],
+            ["Vertrag 1", zellen["TabUebersicht/0/0"], ""],
+            ["Vertrag 2", self.s.gezeigt("Vertragsvergleich/TabUebersicht/1/0"), ""],
+            ["Vertrag 3", self.s.gezeigt("Vertragsvergleich/TabUebersicht/2/0"), ""],
+            ["Vertrag 4", zellen["TabUebersicht/3/0"], zellen["TabUebersicht/3/1"]],
+            ["Vertrag 5", zellen["TabUebersicht/4/0"], zellen["TabUebersicht/4/1"]]])
+
+    def test_texts_are_selectable_and_copied_as_the_browser_copies_them(self):
+        self.vergleiche()
+        s = self.s
+        # No text of any window shuts out the mouse's selection.
+        gesperrt = s.d.execute_script(
+            "return Array.from(document.querySelectorAll('.rz-label, .rz-tabelle td, .rz-tabelle th'))"
+            "  .filter(function (e) { var st = getComputedStyle(e);"
+            "    return (st.userSelect || st.webkitUserSelect) === 'none'; })"
+            "  .map(function (e) { return e.id || e.textContent; });")
+        self.assertEqual(gesperrt, [])
+        # A selection that is no table's is left to the browser.
+        beste = s.element("LBesteWahl", "Vertragsvergleich")
+        s.d.execute_script("getSelection().selectAllChildren(arguments[0]);", beste)
+        self.assertEqual(s.d.execute_script("return getSelection().getRangeAt(0).toString();"),
+                         s.gezeigt("Vertragsvergleich/LBesteWahl"))
+        text, eigen = s.d.execute_script(self.KOPIERE, beste)
+        self.assertEqual((text, eigen), ("", False))
 
 class OldBrowsers(SeitenTest):
     """A browser without a feature the page uses, made by taking the feature
