@@ -229,6 +229,9 @@ std::int32_t ZahlOderNull(const Edit& feld);
 // The page, which cannot close its browser tab, is emptied instead.
 void Beende();
 
+// The address of the page that links lead to, set by the build.
+std::string LinkAdresse();
+
 // A window built from its layout (Formular_<Unit>.h). Created once, hidden on
 // close; FormCreate runs when the application creates it, FormClose on every
 // close.
@@ -259,8 +262,13 @@ public:
     // The steps so far, with what the user typed or chose since the last
     // event noted at the end.
     const std::vector<Schritt>& Schritte();
-    // The link that opens this window in the page as it is now.
-    std::string Link();
+    // The link that opens this window in the page as it is now, to the
+    // page at `adresse`, by default the one the build set (LinkAdresse).
+    std::string Link(const std::string& adresse = LinkAdresse());
+    // Why the page would refuse this window's link (too long, too many
+    // steps, a text it does not take), the line it would show; empty when
+    // the link opens. A link that would not open is not handed out.
+    std::string LinkFehler();
     // Plays `schritte` on the window, fresh from its start, through its
     // handlers as the user's input would run them, showing no box and no
     // window. A step naming a control the window lacks, or one of another
@@ -305,8 +313,5 @@ private:
 // Whether steps are being played (Fenster::Spiele): no box and no window is
 // shown meanwhile, and nothing is noted.
 bool SpieltNach();
-
-// The address of the page that links lead to, set by the build.
-std::string LinkAdresse();
 
 }  // namespace rz

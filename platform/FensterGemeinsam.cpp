@@ -291,9 +291,14 @@ const std::vector<Schritt>& Fenster::Schritte()
     return schritte_;
 }
 
-std::string Fenster::Link()
+std::string Fenster::Link(const std::string& adresse)
 {
-    return rz::Link(LinkAdresse(), SchreibeVerlauf(Name(), Schritte()));
+    return rz::Link(adresse, SchreibeVerlauf(Name(), Schritte()));
+}
+
+std::string Fenster::LinkFehler()
+{
+    return LiesVerlauf(SchreibeVerlauf(Name(), Schritte()), LinkGrenzen).fehler;
 }
 
 void Fenster::VorDemZeigen()

@@ -18,7 +18,7 @@ constexpr int EintragHoechstens = 9999;
 
 const char* const Beschaedigt = "Der Link ist beschädigt oder unvollständig.";
 const char* const Steuerzeichen = "Der Link enthält Steuerzeichen, die in keinem Eingabefeld stehen können.";
-const char* const Markup = "Der Link enthält „<“ oder „>“, die in keinem Eingabefeld stehen können.";
+const char* const Markup = "Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt.";
 const char* const Neuer = "Der Link stammt aus einer neueren Version von RI-Razave. Bitte die Seite neu laden.";
 const char* const Aelter = "Der Link stammt aus einer älteren Version von RI-Razave, die sich nicht mehr öffnen lässt.";
 

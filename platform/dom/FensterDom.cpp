@@ -85,15 +85,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rz_schliessen(int fenster)
 
 // Hands the script (RZ.nimm) the steps of window `fenster` as text, or for a
 // link when `adresse` is given ("" for the build's address): "" for a
-// window that keeps none.
+// window that keeps none. For a link that would not open, the line that
+// says why, after a "!".
 extern "C" EMSCRIPTEN_KEEPALIVE void rz_verlauf(int fenster, char* adresse)
 {
     const std::string an = adresse != nullptr ? Uebernimm(adresse) : std::string();
     std::string text;
     for (rz::Fenster* form : Application->Forms()) {
         if (form->Form()->Nummer() != fenster || !form->MerktEingaben()) continue;
-        text = rz::SchreibeVerlauf(form->Name(), form->Schritte());
-        if (adresse != nullptr) text = rz::Link(an.empty() ? rz::LinkAdresse() : an, text);
+        if (adresse == nullptr)
+            text = rz::SchreibeVerlauf(form->Name(), form->Schritte());
+        else if (const std::string fehler = form->LinkFehler(); !fehler.empty())
+            text = "!" + fehler;
+        else
+            text = an.empty() ? form->Link() : form->Link(an);
     }
     rz_js_nimm(text.c_str());
 }

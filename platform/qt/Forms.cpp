@@ -436,13 +436,21 @@ void TForm::BieteLinkAn()
     linkKopieren_ = new QAction(QStringLiteral("Link kopieren"), this);
     linkKopieren_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     linkKopieren_->setShortcutContext(Qt::WindowShortcut);
-    connect(linkKopieren_, &QAction::triggered, this,
-            [this] { FuehreAus([this] { QGuiApplication::clipboard()->setText(Qs(fenster_->Link())); }); });
+    connect(linkKopieren_, &QAction::triggered, this, [this] { FuehreAus([this] { KopiereLink(); }); });
     addAction(linkKopieren_);
     // A field keeps its own edit menu, with the link's entry added; a
     // drop-down box hands a menu from the keyboard to its field itself.
     for (QLineEdit* feld : findChildren<QLineEdit*>()) feld->installEventFilter(this);
     for (QComboBox* box : findChildren<QComboBox*>()) box->installEventFilter(this);
+}
+
+// A link the page would refuse is not copied: the box says why.
+void TForm::KopiereLink()
+{
+    if (const std::string fehler = fenster_->LinkFehler(); !fehler.empty())
+        Application->MessageBox(fehler, "Link kopieren");
+    else
+        QGuiApplication::clipboard()->setText(Qs(fenster_->Link()));
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* event)

@@ -89,6 +89,7 @@ protected:
 
 private:
     void BieteLinkAn();
+    void KopiereLink();
     void GibFensterAussehen();
     void OrdneTabfolge();
     QWidget* ErsterTabstopp() const;

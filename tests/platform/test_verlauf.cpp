@@ -19,7 +19,7 @@ using rz::SpeicherGrenzen;
 
 const std::string Beschaedigt = "Der Link ist beschädigt oder unvollständig.";
 const std::string Steuerzeichen = "Der Link enthält Steuerzeichen, die in keinem Eingabefeld stehen können.";
-const std::string Markup = "Der Link enthält „<“ oder „>“, die in keinem Eingabefeld stehen können.";
+const std::string Markup = "Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt.";
 const std::string Neuer = "Der Link stammt aus einer neueren Version von RI-Razave. Bitte die Seite neu laden.";
 const std::string Aelter = "Der Link stammt aus einer älteren Version von RI-Razave, die sich nicht mehr öffnen lässt.";
 

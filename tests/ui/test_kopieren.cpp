@@ -151,6 +151,46 @@ TEST_F(Kopieren, ctrl_shift_c_puts_the_calculators_link_on_the_clipboard_whereve
     }
 }
 
+// A link the page would refuse is not handed out: the clipboard keeps what
+// it held, and a box says why. The window goes on as it was. (The length is
+// looked at first, so the second case's line is about the length although
+// the first case's markup is still among the steps.)
+TEST_F(Kopieren, a_link_that_would_not_open_is_not_copied_and_a_box_says_why)
+{
+    struct Fall {
+        const char* name;
+        QStringList texte;  // each pasted into the field and computed
+        QString zeile;
+    };
+    // A field holds at most 32,767 characters.
+    const Fall faelle[] = {
+        {"a field holding markup", {QStringLiteral("<b>12</b>")},
+         QStringLiteral("Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt.")},
+        {"two long pastes, more than a link carries", {QString(32767, u'7'), QString(32767, u'8')},
+         QStringLiteral("Der Link ist zu lang: höchstens 65.536 Zeichen.")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Oeffne(NMR_Strafe->Form());
+        auto* feld = Element<TEdit>(fenster, "Edit1");
+        for (const QString& text : fall.texte) {
+            Leere(feld);
+            feld->insert(text);
+            BeantworteBoxen([&] { Klicke(Element<TButton>(fenster, "Button1")); });
+        }
+        LeereAblage();
+        // From the context menu's entry: the calculation's box took the
+        // window's activation, which the offscreen platform does not give back.
+        QAction* kopiere = NMR_Strafe->Form()->LinkKopieren();
+        const std::vector<Meldung> boxen = BeantworteBoxen([&] { kopiere->trigger(); });
+        ASSERT_EQ(boxen.size(), 1u);
+        EXPECT_EQ(boxen[0].caption, QStringLiteral("Link kopieren"));
+        EXPECT_EQ(boxen[0].text, fall.zeile);
+        EXPECT_EQ(Ablage(), Vorher);
+        EXPECT_EQ(feld->text(), fall.texte.back());
+    }
+}
+
 // The calculators the menu opens offer their link; the menu, the info and
 // the comparison, which keep nothing, neither copy one nor have the entry.
 TEST_F(Kopieren, only_a_window_that_keeps_its_input_offers_its_link)

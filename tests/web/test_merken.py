@@ -12,10 +12,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import HIER, Seite, veraendert  # noqa: E402
+from seite import veraendert  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-
-SEITE = os.environ.get("RZ_SEITE", os.path.join(HIER, "..", "..", "build-web", "ri-razave.html"))
+from test_page import SEITE, SeitenTest  # noqa: E402
 
 # Everything a window shows: each control's id, whether it is hidden or
 # disabled, its text or value and check; each table's cells and marks.
@@ -39,31 +38,34 @@ var f = arguments[0], fertig = arguments[arguments.length - 1];
 navigator.clipboard.writeText = function (t) { fertig(t); return Promise.resolve(); };
 document.querySelector('#' + f + ' .rz-link').click();
 """
+# The link button pressed: the link it handed the clipboard, or else what
+# the window says.
+LINK_ODER_MELDUNG = """
+var f = arguments[0], fertig = arguments[arguments.length - 1];
+navigator.clipboard.writeText = function (t) { fertig({link: t}); return Promise.resolve(); };
+document.querySelector('#' + f + ' .rz-link').click();
+setTimeout(function () { fertig({gemeldet: document.querySelector('#' + f + ' .rz-gemeldet').textContent}); }, 200);
+"""
 KEIN_STORE = ("Object.defineProperty(window, 'localStorage', { get: function () {"
               " throw new DOMException('verboten', 'SecurityError'); } });")
 VOLLER_STORE = ("Storage.prototype.setItem = function () {"
                 " throw new DOMException('voll', 'QuotaExceededError'); };")
 
 
-class MerkTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.s = Seite(SEITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.s.beende()
-
-    def setUp(self):
-        self.s.lade()
-        self.s.d.get_log("browser")
-
+class MerkTest(SeitenTest):
     def tearDown(self):
-        self.assertEqual(self.s.konsolenfehler(), [])
+        super().tearDown()
         self.assertEqual(self.s.boxen(), [])
 
     def bild(self, fenster):
         return self.s.d.execute_script(BILD, fenster)
+
+    def frisches_bild(self, fenster):
+        """The window as it is before anything was done in it."""
+        self.s.oeffne(fenster)
+        bild = self.bild(fenster)
+        self.s.schliesse()
+        return bild
 
     def offen(self):
         return self.s.d.execute_script(OFFEN)
@@ -133,11 +135,9 @@ class Keeping(MerkTest):
 
     def test_damaged_foreign_and_later_stores_are_ignored_and_the_rest_kept(self):
         s = self.s
-        s.oeffne("Werbevertrag")
-        frisch = self.bild("Werbevertrag")
-        s.schliesse()
+        frisch = self.frisches_bild("Werbevertrag")
         self.rechne_nmr("12345")
-        gut = s.warte(lambda: self.gespeichert("NMR_Strafe"))
+        s.warte(lambda: self.gespeichert("NMR_Strafe"))
         lang = "1.Erfahrung~" + "tEdit1.1~" * 200000 + "_"
         boese = {
             "Physiotherapie": "1.Physiotherapie~kButton77~_",  # a control it lacks
@@ -183,9 +183,7 @@ class Keeping(MerkTest):
 
     def test_forgetting_everything_empties_every_window_and_the_store(self):
         s = self.s
-        s.oeffne("NMR_Strafe")
-        frisch = self.bild("NMR_Strafe")
-        s.schliesse()
+        frisch = self.frisches_bild("NMR_Strafe")
         self.rechne_nmr("12345")
         s.schliesse()
         s.oeffne("info")
@@ -259,6 +257,44 @@ class Links(MerkTest):
         self.neu_laden()
         self.assertEqual(s.gezeigt("Edit1"), "20000")
 
+    def test_a_link_that_would_not_open_is_not_made_and_the_window_says_why(self):
+        s = self.s
+        self.rechne_nmr("<b>12</b>")
+        while s.boxen():
+            s.beantworte(1)
+        self.assertEqual(s.d.execute_async_script(LINK_ODER_MELDUNG, "NMR_Strafe"), {
+            "gemeldet": "Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt."})
+        self.assertEqual(s.gezeigt("Edit1"), "<b>12</b>")
+
+    def test_a_linked_window_closed_is_kept_and_a_reload_opens_what_is_open(self):
+        s = self.s
+        self.rechne_nmr("12345")
+        link = self.link("NMR_Strafe")
+        s.tippe("Edit1", "999")
+        s.klicke("Button1")
+        s.warte(lambda: "999" in (self.gespeichert("NMR_Strafe") or ""))
+        s.lade(behalte=True, url=link)
+        s.schliesse()
+        # Closed, the link's calculation is the manager's own.
+        s.warte(lambda: "#" not in s.d.execute_script("return location.href;"))
+        s.warte(lambda: "12345" in (self.gespeichert("NMR_Strafe") or ""))
+        self.neu_laden()
+        self.assertEqual(self.offen(), [])
+        s.oeffne("NMR_Strafe")
+        self.assertEqual((s.gezeigt("Edit1"), s.gezeigt("Label12")), ("12345", "24690"))
+
+    def test_the_line_of_a_refused_link_answers_over_an_open_window(self):
+        s = self.s
+        self.rechne_nmr("7")
+        s.lade(behalte=True, url=s.url + "#1.NMR_Strafe~kButton99~_")
+        self.assertEqual(self.offen(), ["NMR_Strafe"])
+        self.assertEqual(self.hinweise(), ["Der Link nennt ein Bedienelement, das es in seinem Fenster nicht gibt."])
+        # A real click, which the browser gives to what lies on top at that point.
+        s.d.find_element(By.CSS_SELECTOR, ".rz-hinweis button").click()
+        self.assertEqual(self.hinweise(), [])
+        self.assertEqual(self.offen(), ["NMR_Strafe"])
+        self.assertEqual(s.gezeigt("Label12"), "14")
+
     def test_every_window_makes_a_link_that_opens_it_as_it_was(self):
         s = self.s
         for fenster in s.menue:
@@ -286,7 +322,7 @@ class Links(MerkTest):
             "schritte": "Der Link enthält zu viele Schritte: höchstens 2.000.",
             "kaputt": "Der Link ist beschädigt oder unvollständig.",
             "steuer": "Der Link enthält Steuerzeichen, die in keinem Eingabefeld stehen können.",
-            "markup": "Der Link enthält „<“ oder „>“, die in keinem Eingabefeld stehen können.",
+            "markup": "Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt.",
             "neuer": "Der Link stammt aus einer neueren Version von RI-Razave. Bitte die Seite neu laden.",
             "aelter": "Der Link stammt aus einer älteren Version von RI-Razave, die sich nicht mehr öffnen lässt.",
             "element": "Der Link nennt ein Bedienelement, das es in seinem Fenster nicht gibt.",

@@ -49,7 +49,8 @@
     fenster[nr].merkt = true;
     if (fenster[nr].dialog) linkKnopf(fenster[nr], nr);
   };
-  // The window's steps as text, or its link to `adresse` ('' for the build's).
+  // The window's steps as text, or its link to `adresse` ('' for the build's);
+  // for a link that would not open, "!" and the line that says why.
   function verlauf(nr, adresse) {
     Module._rz_verlauf(nr, adresse === undefined ? 0 : api.alsC(adresse));
     return genommen;
@@ -119,8 +120,16 @@
       f.dialog.addEventListener(art, function () { planeSichern(nr); });
     });
     // The close event comes a moment after the window closed: by then it
-    // may be open again.
-    f.dialog.addEventListener('close', function () { vermerkeOffen(nr, f.dialog.open); planeSichern(nr); });
+    // may be open again. A window a link opened is the manager's own once
+    // closed: kept, and the link taken off the address, so that a reload
+    // opens the windows that are open and not the link's.
+    f.dialog.addEventListener('close', function () {
+      vermerkeOffen(nr, f.dialog.open);
+      if (ausLink && ausLink.nr === nr && !f.dialog.open) ausLink.text = null;
+      planeSichern(nr);
+      var h = f.dialog.querySelector('.rz-hinweis');
+      if (h && !f.dialog.open) legeOben(h);
+    });
     if (f.merkt) linkKnopf(f, nr);
     if (f.name === 'info') vergessenKnopf(f);
   }
@@ -142,6 +151,10 @@
   function teile(f, nr) {
     if (boxen) return;
     var link = verlauf(nr, location.protocol === 'file:' ? ohneFragment() : '');
+    if (link.charAt(0) === '!') {
+      melde(f, link.slice(1), 8000);
+      return;
+    }
     if (navigator.share && matchMedia('(pointer: coarse)').matches) {
       navigator.share({ title: f.titel, url: link }).catch(function () {});
       return;
@@ -167,10 +180,10 @@
     if (fokus) fokus.focus();
     return ok ? Promise.resolve() : Promise.reject(new Error('copy'));
   }
-  function melde(f, text) {
+  function melde(f, text, dauer) {
     f.meldung.textContent = text;
     clearTimeout(f.meldeZeit);
-    f.meldeZeit = setTimeout(function () { f.meldung.textContent = ''; }, 3000);
+    f.meldeZeit = setTimeout(function () { f.meldung.textContent = ''; }, dauer || 3000);
   }
 
   // "Alle Eingaben vergessen": every window empty and nothing kept. The
@@ -196,9 +209,14 @@
     });
   }
 
-  // A line of the page's own above everything, for a link it refuses.
+  // A line of the page's own above everything, for a link it refuses: in
+  // the window on top, above its backdrop, where its OK can be tapped.
+  function legeOben(p) {
+    (offen.length ? fenster[offen[offen.length - 1]].dialog : document.body).appendChild(p);
+  }
   function hinweis(text) {
     var p = neu('p', 'rz-hinweis', document.body);
+    legeOben(p);
     p.setAttribute('role', 'alert');
     neu('span', null, p).textContent = text;
     var zu = neu('button', 'rz-hinweis-zu', p);
@@ -232,10 +250,7 @@
     });
     if (link && vomLink < 0 && !zeile) zeile = spiele(link, true);
     gestartet = true;
-    if (zeile) {
-      history.replaceState(history.state, '', ohneFragment());
-      hinweis(zeile);
-    }
+    if (zeile) history.replaceState(history.state, '', ohneFragment());
     var namen = [];
     if (vomLink >= 0) namen = [fenster[vomLink].name];
     else {
@@ -246,4 +261,5 @@
       var nr = fenster.findIndex(function (f) { return f.name === n; });
       if (nr > 0 && offen.indexOf(nr) < 0) api.zeige(nr, 0);
     });
+    if (zeile) hinweis(zeile);
   }
