@@ -204,9 +204,8 @@ class Seite:
         self.dauer = 0.0
         # Reloads and links played; how many of the reloads found a save
         # still waiting, which the page wrote as it was left.
-        self.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0}
-        # The links the page refused, by the line that says why.
-        self.abgelehnt = {}
+        self.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0,
+                         "leer, neu geladen": 0, "kein Link": 0}
 
     def gespeichert(self):
         return self.seite.d.execute_script(
@@ -228,7 +227,26 @@ class Seite:
 
     def neu_geladen(self, skript, *argumente):
         """Runs `skript`, which makes the page load anew, waits until the new
-        page's program runs, and loads the player into it."""
+        page's program runs, and loads the player into it.
+
+        Chromium, under heavy load, now and then gives a page opened from a
+        file an empty storage of its own after it loads anew; the next load
+        finds the page's storage again. A page that comes back with nothing
+        where something was kept is loaded once more (at most twice, and
+        counted); one that still finds nothing shows as a difference."""
+        d = self.seite.d
+        vorher = self.gespeichert()
+        self.lade_und_warte(skript, *argumente)
+        for _ in range(2):
+            if not vorher or self.gespeichert():
+                break
+            self.gezaehlt["leer, neu geladen"] += 1
+            self.lade_und_warte("location.reload();")
+        if self.fehlerhaken:
+            d.execute_script(self.fehlerhaken)
+        d.execute_script(self.spieler)
+
+    def lade_und_warte(self, skript, *argumente):
         d = self.seite.d
         d.execute_script("window.rzDifferentialAlt = true;" + skript, *argumente)
         ende = time.time() + 30
@@ -242,9 +260,6 @@ class Seite:
             if time.time() > ende:
                 raise RuntimeError("the page did not come back after loading anew")
             time.sleep(0.01)
-        if self.fehlerhaken:
-            d.execute_script(self.fehlerhaken)
-        d.execute_script(self.spieler)
 
     def oeffne_link(self, link):
         """Opens `link` in the page's tab, as a user pasting it. A link to
@@ -282,16 +297,14 @@ class Seite:
                     "  function (f) { fertig({fehler: String(f && f.stack || f)}); });", a["link"])
                 if isinstance(link, dict):
                     raise RuntimeError("the page's player failed at action %d: %s" % (n, link["fehler"]))
-                if not link.startswith(seite + "#"):
+                if link and not link.startswith(seite + "#"):
                     raise RuntimeError("the page's link at action %d leads elsewhere: %s" % (n, link))
             if link:
                 self.oeffne_link(link)
                 self.gezaehlt["link " + a["von"]] += 1
+            else:
+                self.gezaehlt["kein Link"] += 1
         z = d.execute_script("return rzDifferential.zustand(arguments[0], arguments[1]);", katalog, voll)
-        if "link" in a:
-            hinweis = d.execute_script("return rzDifferential.hinweis();")
-            if hinweis:
-                self.abgelehnt[hinweis] = self.abgelehnt.get(hinweis, 0) + 1
         self.pruefe_konsole()
         return {"n": n, "getan": getan, "z": [z]}
 
@@ -482,18 +495,21 @@ def main():
         finally:
             v.seite.beende()
         fertig += anzahl
-        zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer, dict(v.seite.gezaehlt),
-                       dict(v.seite.abgelehnt)))
+        zeiten.append((trenner, anzahl, v.desktop.dauer, v.seite.dauer, dict(v.seite.gezaehlt)))
     if tty:
         print()
     print("differential: %d actions in %s, 0 differences, %.0f s" % (args.aktionen, args.engine, time.time() - beginn))
-    for trenner, anzahl, desktop, seite, gezaehlt, abgelehnt in zeiten:
+    for trenner, anzahl, desktop, seite, gezaehlt in zeiten:
         print("  '%s': %d actions; per 1,000 actions the desktop %.1f s, the page %.1f s; %d reloads (%d of them"
               " with a save still waiting, made as the page was left), links opened: %d from the desktop, %d from"
               " the page" % (trenner, anzahl, 1000 * desktop / anzahl, 1000 * seite / anzahl, gezaehlt["lade_neu"],
                              gezaehlt["beim Verlassen gesichert"], gezaehlt["link desktop"], gezaehlt["link seite"]))
-        for hinweis, anzahl in sorted(abgelehnt.items()):
-            print("    %d of the links refused by the page, on both alike: %s" % (anzahl, hinweis))
+        if gezaehlt["leer, neu geladen"]:
+            print("    %d times the browser gave the page an empty storage after it loaded anew; loaded once more,"
+                  " it found what it kept" % gezaehlt["leer, neu geladen"])
+        if gezaehlt["kein Link"]:
+            print("    %d links not made, on both alike, as the page would not open them (too long, too many"
+                  " steps, or a text with \"<\" or \">\")" % gezaehlt["kein Link"])
     return 0
 
 

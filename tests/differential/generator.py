@@ -107,14 +107,12 @@ TASTEN_RADIO = ["Up", "Down", "Left", "Right"]
 # How often a window is visited, against 2 for the others.
 GEWICHT = {"Werbevertrag": 5, "Training": 3, "Spezialpruefung": 3, "Spielpraxis": 3, "info": 1}
 # The chance of a reload, and of a link, before an action (where one may come).
-# Off for now: with reloads and links (1/150, 1/200, 1/30, 1/10) seed 22 finds
-# a difference after action 2033 that is not yet understood.
-NEU_LADEN = 0
-LINK = 0
+NEU_LADEN = 1 / 150
+LINK = 1 / 200
 # And of a reload between two visits of windows, and with the comparison open
 # (the page then opens two windows again, in their order).
-NEU_LADEN_IM_MENUE = 0
-NEU_LADEN_IM_VERGLEICH = 0
+NEU_LADEN_IM_MENUE = 1 / 30
+NEU_LADEN_IM_VERGLEICH = 1 / 10
 
 
 class Generator:

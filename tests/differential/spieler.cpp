@@ -16,11 +16,10 @@
 // window's focus here starts again where the window puts it when first
 // shown. A link made here ("link" with "von": "desktop") is the window's
 // Link(), written into the action's line as "link" for the page to open. A
-// link the page refuses (past its bounds for a link) shows the page's line
-// that says why in that action's state, as the page shows it.
+// link that would not open (LinkFehler) is not made, on either side, and
+// nothing is loaded anew.
 #include "Forms.h"
 #include "app/Start.h"
-#include "platform/Verlauf.h"
 #include "support/Bedienung.h"
 
 #include <QAbstractButton>
@@ -203,7 +202,6 @@ private:
         zeile[QStringLiteral("z")] = z;
         if (!link_.isEmpty()) zeile[QStringLiteral("link")] = link_;
         link_.clear();
-        hinweis_.clear();
         const QByteArray text = QJsonDocument(zeile).toJson(QJsonDocument::Compact);
         std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
         std::fputc('\n', stdout);
@@ -229,6 +227,15 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr ? modal != oben : oben != Application->MainForm()->Form()) return nullptr;
         return oben;
+    }
+
+    // The window `name`, if it is the one on top and not the main menu.
+    TForm* ObenDasFenster(const QJsonValue& name)
+    {
+        TForm* form = Oben();
+        if (form == nullptr || form->objectName() != name.toString() || form == Application->MainForm()->Form())
+            return nullptr;
+        return form;
     }
 
     // "W/C" or "W/Group/item": the control, if a user can reach it now.
@@ -257,30 +264,22 @@ private:
             return;
         }
         if (a.contains(QStringLiteral("link"))) {
-            TForm* form = Oben();
-            if (form == nullptr || form->objectName() != a[QStringLiteral("link")].toString() ||
-                form == Application->MainForm()->Form())
-                return;
+            TForm* form = ObenDasFenster(a[QStringLiteral("link")]);
+            if (form == nullptr) return;
             // Only a calculator, which keeps its input, has a link.
             for (rz::Fenster* fenster : Application->Forms()) {
                 if (fenster->Form() != form || !fenster->MerktEingaben()) continue;
                 getan_ = true;
+                if (!fenster->LinkFehler().empty()) return;
                 if (a[QStringLiteral("von")].toString() == QLatin1String("desktop"))
                     link_ = QString::fromStdString(fenster->Link());
-                // A link past what a link may hold the page refuses, with
-                // a line that says why, and starts as it would without.
-                const rz::GelesenerVerlauf gelesen =
-                    rz::LiesVerlauf(rz::SchreibeVerlauf(fenster->Name(), fenster->Schritte()), rz::LinkGrenzen);
-                hinweis_ = QString::fromStdString(gelesen.fehler);
+                FokusWieNeu();
             }
-            if (getan_) FokusWieNeu();
             return;
         }
         if (a.contains(QStringLiteral("schliesse"))) {
-            TForm* form = Oben();
-            if (form == nullptr || form->objectName() != a[QStringLiteral("schliesse")].toString() ||
-                form == Application->MainForm()->Form())
-                return;
+            TForm* form = ObenDasFenster(a[QStringLiteral("schliesse")]);
+            if (form == nullptr) return;
             getan_ = true;
             SchliesseFenster(form);
             return;
@@ -376,7 +375,6 @@ private:
         } else {
             zeilen << QStringLiteral("box -");
         }
-        if (!hinweis_.isEmpty()) zeilen << QStringLiteral("hinweis ") + Esc(hinweis_);
         for (const QString& name : stapel_) {
             TForm* form = FensterNamens(name);
             zeilen << QStringLiteral("= %1 \"%2\"").arg(name, Esc(form->windowTitle()));
@@ -438,8 +436,7 @@ private:
     qsizetype aktuell_ = -1;
     bool getan_ = false;
     QString antwort_;
-    QString link_;     // the link this action made
-    QString hinweis_;  // why the page refuses the link this action made
+    QString link_;  // the link this action made
     QStringList zustaende_;
     std::vector<QWidgetList> laufend_;  // the windows and boxes shown as each running action began
     QPointer<QMessageBox> beantwortet_;

@@ -349,8 +349,10 @@ window.rzDifferential = (function () {
     },
 
     // A click on window `name`'s link button; resolves to the link the
-    // page made. The clipboard and the system's share sheet (on a touch
-    // screen) take it here in place of the browser's.
+    // page made, or null when it made none, saying why in the window. The
+    // clipboard and the system's share sheet (on a touch screen) take it
+    // here in place of the browser's. The focus stays where it was, as with
+    // the desktop's shortcut.
     link: function (name) {
       return new Promise(function (fertig, fehler) {
         var nimm = function (link) { fertig(link); return Promise.resolve(); };
@@ -360,7 +362,14 @@ window.rzDifferential = (function () {
         if (!navigator.clipboard) ersetze(navigator, 'clipboard', {});
         ersetze(navigator.clipboard, 'writeText', nimm);
         if (navigator.share) ersetze(navigator, 'share', function (daten) { return nimm(daten.url); });
+        var fokus = document.activeElement, gemeldet = id(name).querySelector('.rz-gemeldet');
+        gemeldet.textContent = '';
         klicke(linkKnopf(name));
+        if (gemeldet.textContent) {
+          gemeldet.textContent = '';
+          if (fokus) fokus.focus();
+          fertig(null);
+        }
         setTimeout(function () { fehler(new Error('the link button of ' + name + ' gave no link')); }, 5000);
       });
     },
@@ -379,15 +388,6 @@ window.rzDifferential = (function () {
       });
       sessionStorage.removeItem('rz-differential.gesichert');
     },
-    verlassen: function () { return sessionStorage.getItem('rz-differential.gesichert'); },
-
-    // The line of a refused link, read and put away: the desktop shows it
-    // only in the state after the link.
-    hinweis: function () {
-      var h = document.querySelector('.rz-hinweis');
-      if (!h) return null;
-      h.remove();
-      return h.firstChild.textContent;
-    }
+    verlassen: function () { return sessionStorage.getItem('rz-differential.gesichert'); }
   };
 })();

@@ -123,8 +123,6 @@ class Generator(unittest.TestCase):
         self.assertEqual(set(self.skript["katalog"]["merken"]),
                          set(self.katalog) - {"Hauptprogramm", "info", "Vertragsvergleich"})
 
-    @unittest.skip("reloads and links are off in the generated scripts (generator.py) until the difference "
-                   "they find at seed 22 is understood")
     def test_reloads_and_links_come_dozens_of_times_and_links_only_where_one_window_is_open(self):
         aktionen = self.skript["aktionen"]
         neu = [a for a in aktionen if "lade_neu" in a]
@@ -202,12 +200,17 @@ class Seite(unittest.TestCase):
                 return "nach %d" % len(self.geladen)
             if "rzDifferential.verlassen" in skript:
                 return "1"
-            if "rzDifferential.hinweis" in skript:
-                return "Der Link ist zu lang" if len(self.geladen) == 3 else None
+            if "Object.keys(localStorage)" in skript:
+                # Right after the second load the browser gives the page an
+                # empty storage; the next load finds it again.
+                return [] if len(self.geladen) == 2 else ["ri-razave.NMR_Strafe"]
             return True
 
         def execute_async_script(self, skript, *argumente):
             if "rzDifferential.link" in skript:
+                # A link the page would not open is not made.
+                if argumente[0] == "Spielpraxis":
+                    return None
                 return Seite.ADRESSE + "#1.%s~k Button1~_" % argumente[0]
             katalog, aktionen, voll, erste = argumente
             self.stapel.append([a for a in aktionen])
@@ -222,29 +225,30 @@ class Seite(unittest.TestCase):
         self.seite = differential.Seite.__new__(differential.Seite)
         self.seite.seite = type("Helfer", (), {"d": self.browser, "konsolenfehler": lambda s: []})()
         self.seite.spieler, self.seite.fehlerhaken, self.seite.dauer = "", None, 0.0
-        self.seite.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0}
-        self.seite.abgelehnt = {}
+        self.seite.gezaehlt = {"lade_neu": 0, "link desktop": 0, "link seite": 0, "beim Verlassen gesichert": 0,
+                               "leer, neu geladen": 0, "kein Link": 0}
 
     def test_runs_between_reloads_and_links_go_in_one_call_and_those_load_the_page_anew(self):
         a, b = {"klicke": "NMR_Strafe/Button1"}, {"taste": "Enter"}
         aktionen = [a, b, {"lade_neu": True}, {"link": "NMR_Strafe", "von": "desktop"}, a,
-                    {"link": "Training", "von": "seite"}, b, b]
+                    {"link": "Training", "von": "seite"}, b, {"link": "Spielpraxis", "von": "seite"}, b]
         ergebnisse = self.seite.stapel({}, aktionen, 100, desktop=self.Desktop())
-        self.assertEqual([e["n"] for e in ergebnisse], list(range(100, 108)))
-        self.assertEqual(self.browser.stapel, [[a, b], [a], [b, b]])
+        self.assertEqual([e["n"] for e in ergebnisse], list(range(100, 109)))
+        self.assertEqual(self.browser.stapel, [[a, b], [a], [b], [b]])
         self.assertEqual(self.browser.geladen, [
             ("location.reload();",),
             # The desktop's link's fragment, at the page's own address.
             ("location.href = arguments[0];", self.ADRESSE + "#1.NMR_Strafe~tEdit1.12~_"),
+            # It came back with an empty storage: loaded once more.
+            ("location.reload();",),
             # The page's own link, as it made it.
             ("location.href = arguments[0];", self.ADRESSE + "#1.Training~k Button1~_"),
         ])
         # The state is taken after the page came back.
-        self.assertEqual([e["z"] for e in ergebnisse[2:4]], [["nach 1"], ["nach 2"]])
+        self.assertEqual([e["z"] for e in ergebnisse[2:4]], [["nach 1"], ["nach 3"]])
         self.assertEqual(self.seite.gezaehlt, {"lade_neu": 1, "link desktop": 1, "link seite": 1,
-                                               "beim Verlassen gesichert": 1})
-        # A link the page refused is counted by why.
-        self.assertEqual(self.seite.abgelehnt, {"Der Link ist zu lang": 1})
+                                               "beim Verlassen gesichert": 1, "leer, neu geladen": 1,
+                                               "kein Link": 1})
 
 
 if __name__ == "__main__":
