@@ -177,7 +177,7 @@ class Keeping(MerkTest):
             "1.NMR_Strafe~tEdit1.%3Cimg%20src%3Dx%20onerror%3DrzBoese%3D1%3E~kButton1~_")
         self.neu_laden()
         self.assertEqual(self.offen(), ["NMR_Strafe"])
-        self.assertEqual(s.gezeigt("Edit1"), "<img src=x onerror=rzBoese=1>")
+        self.assertEqual(s.gezeigt("NMR_Strafe/Edit1"), "<img src=x onerror=rzBoese=1>")
         self.assertIsNone(s.d.execute_script("return window.rzBoese;"))
         self.assertEqual(s.d.find_elements(By.CSS_SELECTOR, "dialog img[src=x]"), [])
 
@@ -192,7 +192,7 @@ class Keeping(MerkTest):
         knopf.click()
         # The first tap asks.
         self.assertIn("Wirklich", knopf.text)
-        self.assertTrue(self.gespeichert("NMR_Strafe"))
+        s.warte(lambda: self.gespeichert("NMR_Strafe"))
         knopf.click()
         s.warte(lambda: not s.d.find_elements(By.CSS_SELECTOR, "#info[open]"), sekunden=10)
         s.warte_auf_start()
