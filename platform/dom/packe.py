@@ -3,7 +3,9 @@
 WebAssembly module as the base64 of the raw module; gzipped first, that text
 is well under half as long, and the page's script unpacks it
 (Module.instantiateWasm). And the program's script becomes inert text
-("rz-programm") that the page's script runs once the main menu is drawn.
+("rz-programm") that the page's script runs once the main menu is drawn,
+shrunk as a whole: every name at its top level is shortened but those the
+page's own script calls (and wasmBinaryFile, by which the module is found).
 
     packe.py build-web/ri-razave.html
 """
@@ -12,7 +14,14 @@ import gzip
 import re
 import sys
 
+from shell import verkleinert
+
 ROH = re.compile(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]*)"')
+GEPACKT = re.compile(r'wasmBinaryFile="data:application/gzip;base64,[A-Za-z0-9+/=]*"')
+# What the page's own script calls of the program's by name (zustand.js).
+GERUFEN = ["Module", "_malloc", "_free", "stringToUTF8", "lengthBytesUTF8", "wasmBinaryFile"]
+PROGRAMM = {"toplevel": True, "compress": {"passes": 2, "top_retain": GERUFEN}, "mangle": {"reserved": GERUFEN},
+            "format": {"comments": False}}
 
 
 def main(pfad):
@@ -25,7 +34,11 @@ def main(pfad):
     gepackt = base64.b64encode(gzip.compress(modul, 9, mtime=0)).decode("ascii")
     text = ROH.sub(lambda m: 'wasmBinaryFile="data:application/gzip;base64,%s"' % gepackt, text)
     start = text.rindex("<script>", 0, text.index("wasmBinaryFile="))
-    text = text[:start] + '<script type="text/plain" id="rz-programm">' + text[start + len("<script>"):]
+    ende = text.index("</script>", start)
+    skript = verkleinert(text[start + len("<script>"):ende], PROGRAMM)
+    if len(GEPACKT.findall(skript)) != 1:
+        raise SystemExit("%s: the shrunk program lost its module" % pfad)
+    text = text[:start] + '<script type="text/plain" id="rz-programm">' + skript + text[ende:]
     with open(pfad, "w", encoding="utf-8") as f:
         f.write(text)
 

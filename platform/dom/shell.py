@@ -9,6 +9,7 @@ program loads.
         platform/dom/entpacke.js platform/dom/fenster/gemeinsam.js build-web/platform/naht/naht.js ... vorab.js
 """
 import base64
+import json
 import os
 import re
 import subprocess
@@ -16,23 +17,23 @@ import sys
 
 import naht
 
-# Debian's terser (node-terser) shrinks the script: its comments and long
-# names are for the reader of the source, not for the phone that loads it.
+# Debian's terser (node-terser) shrinks the scripts: their comments and long
+# names are for the reader of the source, not for the phone that loads them.
+KLEIN = """
+require('terser').minify(require('fs').readFileSync(0, 'utf8'), JSON.parse(process.argv[1]))
+  .then(function (r) { process.stdout.write(r.code); },
+        function (e) { console.error(String(e)); process.exit(1); });
+"""
 # ECMAScript 5 in, ECMAScript 5 out: this script is what tells an old
 # browser what it lacks. Names at the top level stay, as the program calls
 # them (Module, RZ, rzEntpacke).
-KLEIN = """
-require('terser').minify(require('fs').readFileSync(0, 'utf8'), {
-  ecma: 5, compress: { passes: 2 }, mangle: true, format: { comments: false }
-}).then(function (r) { process.stdout.write(r.code); },
-        function (e) { console.error(String(e)); process.exit(1); });
-"""
+FENSTER = {"ecma": 5, "compress": {"passes": 2}, "mangle": True, "format": {"comments": False}}
 
 
-def verkleinert(skript):
+def verkleinert(skript, optionen=None):
     umgebung = dict(os.environ, NODE_PATH="/usr/share/nodejs")
-    return subprocess.run(["node", "-e", KLEIN], input=skript, capture_output=True, text=True, check=True,
-                          env=umgebung).stdout
+    return subprocess.run(["node", "-e", KLEIN, json.dumps(optionen or FENSTER)], input=skript,
+                          capture_output=True, text=True, check=True, env=umgebung).stdout
 
 
 def main(vorlage, symbol, ziel, *skripte):
