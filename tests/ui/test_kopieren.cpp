@@ -164,9 +164,11 @@ TEST_F(Kopieren, a_link_that_would_not_open_is_not_copied_and_a_box_says_why)
     };
     // A field holds at most 32,767 characters.
     const Fall faelle[] = {
-        {"a field holding markup", {QStringLiteral("<b>12</b>")},
+        {"a field holding markup",
+         {QStringLiteral("<b>12</b>")},
          QStringLiteral("Der Link enthält „<“ oder „>“, die ein Link von RI-Razave nicht weitergibt.")},
-        {"two long pastes, more than a link carries", {QString(32767, u'7'), QString(32767, u'8')},
+        {"two long pastes, more than a link carries",
+         {QString(32767, u'7'), QString(32767, u'8')},
          QStringLiteral("Der Link ist zu lang: höchstens 65.536 Zeichen.")},
     };
     for (const Fall& fall : faelle) {
