@@ -32,12 +32,6 @@ OFFEN = """
 return Array.prototype.filter.call(document.querySelectorAll('dialog.rz-fenster[open]:not(.rz-haupt)'),
   function () { return true; }).map(function (d) { return d.id; });
 """
-# The link button's link, with the clipboard caught on its way.
-LINK = """
-var f = arguments[0], fertig = arguments[arguments.length - 1];
-navigator.clipboard.writeText = function (t) { fertig(t); return Promise.resolve(); };
-document.querySelector('#' + f + ' .rz-link').click();
-"""
 # The link button pressed: the link it handed the clipboard, or else what
 # the window says.
 LINK_ODER_MELDUNG = """
@@ -230,7 +224,10 @@ class WithoutStorage(MerkTest):
 
 class Links(MerkTest):
     def link(self, fenster):
-        return self.s.d.execute_async_script(LINK, fenster)
+        """The link button's link, with the clipboard caught on its way."""
+        ergebnis = self.s.d.execute_async_script(LINK_ODER_MELDUNG, fenster)
+        self.assertIn("link", ergebnis)
+        return ergebnis["link"]
 
     def test_a_link_opens_its_window_computed_and_leaves_the_kept_one_until_a_change(self):
         s = self.s

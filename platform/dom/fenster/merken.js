@@ -128,7 +128,7 @@
       if (ausLink && ausLink.nr === nr && !f.dialog.open) ausLink.text = null;
       planeSichern(nr);
       var h = f.dialog.querySelector('.rz-hinweis');
-      if (h && !f.dialog.open) legeOben(h);
+      if (h && !f.dialog.open) oben().appendChild(h);
     });
     if (f.merkt) linkKnopf(f, nr);
     if (f.name === 'info') vergessenKnopf(f);
@@ -211,12 +211,11 @@
 
   // A line of the page's own above everything, for a link it refuses: in
   // the window on top, above its backdrop, where its OK can be tapped.
-  function legeOben(p) {
-    (offen.length ? fenster[offen[offen.length - 1]].dialog : document.body).appendChild(p);
+  function oben() {
+    return offen.length ? fenster[offen[offen.length - 1]].dialog : document.body;
   }
   function hinweis(text) {
-    var p = neu('p', 'rz-hinweis', document.body);
-    legeOben(p);
+    var p = neu('p', 'rz-hinweis', oben());
     p.setAttribute('role', 'alert');
     neu('span', null, p).textContent = text;
     var zu = neu('button', 'rz-hinweis-zu', p);
