@@ -6,6 +6,9 @@
 # The copies hold what the work tree holds (tracked files as they are now and
 # new files not ignored), so uncommitted changes are checked too. Where the
 # bytes differ, the files that differ inside the package are listed.
+# FIRST_PAGE, if set, is a page this tree has already built with build.sh
+# (make web's build-web/ri-razave.html): it stands for the first copy's,
+# and only the second copy's page is built.
 set -euo pipefail
 
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -45,7 +48,11 @@ explain_deb() {
 
 failed=0
 for kind in "${kinds[@]}"; do
-    a=$("$first/scripts/release/build.sh" "$kind" | tail -n1)
+    if [ "$kind" = page ] && [ -n "${FIRST_PAGE:-}" ]; then
+        a=$FIRST_PAGE
+    else
+        a=$("$first/scripts/release/build.sh" "$kind" | tail -n1)
+    fi
     b=$("$second/scripts/release/build.sh" "$kind" | tail -n1)
     if cmp -s "$a" "$b"; then
         echo "reproducible: $kind, $(basename "$a"), $(sha256sum <"$a" | cut -c1-16)"

@@ -48,6 +48,7 @@ BERUEHRUNG = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1
 # Selenium's key codes are WebDriver's, which BiDi's key actions take as
 # they are; these are held down until the rest of one send_keys is typed.
 UMSCHALTER = {"\ue008", "\ue009", "\ue00a", "\ue03d"}
+LOSLASSEN = "\ue000"  # WebDriver's NULL key: lets go of the modifiers
 
 
 def freier_port():
@@ -292,9 +293,13 @@ class Firefox:
         self.rufe("input.releaseActions", context=self.kontext)
 
     def tasten(self, text):
-        """Keys typed where the focus is; modifiers held to the end."""
+        """Keys typed where the focus is; modifiers held until NULL or the end."""
         schritte, gehalten = [], []
         for zeichen in text:
+            if zeichen == LOSLASSEN:
+                schritte += [{"type": "keyUp", "value": z} for z in reversed(gehalten)]
+                gehalten = []
+                continue
             if zeichen in UMSCHALTER:
                 if zeichen not in gehalten:
                     gehalten.append(zeichen)

@@ -233,19 +233,18 @@ class Seite:
         return self.d.execute_script("var d = document.getElementById(arguments[0]); return !!(d && d.open);", fenster)
 
     def gezeigt(self, name):
-        """What a control shows: a field's text, a label's or button's caption."""
+        """What a control shows: a field's text, a label's or button's
+        caption; "Window/Control" a control in another window,
+        "Window/Table/row/column" a table's cell. One call to the driver."""
         teile = name.split("/")
-        if len(teile) == 4:
-            # Window/Table/row/column: a table's cell in another window.
-            fenster, tabelle, zeile, spalte = teile
-            return self.d.execute_script(
-                "return arguments[0].querySelectorAll('tbody tr')[arguments[1]]"
-                ".querySelectorAll('td')[arguments[2]].textContent;",
-                self.element(tabelle, fenster), int(zeile), int(spalte))
-        # Window/Control: a control in another window.
-        e = self.element(teile[1], teile[0]) if len(teile) == 2 else self.element(name)
+        fenster, steuerelement = (teile[0], teile[1]) if len(teile) > 1 else (self.fenster, name)
+        zelle = [int(teile[2]), int(teile[3])] if len(teile) == 4 else None
         return self.d.execute_script(
-            "var e = arguments[0]; return e.tagName === 'INPUT' ? e.value : e.textContent;", e)
+            "var id = arguments[0], e = document.getElementById(id), z = arguments[1];"
+            "if (!e) throw new Error('no element ' + id);"
+            "if (z) e = e.querySelectorAll('tbody tr')[z[0]].querySelectorAll('td')[z[1]];"
+            "return e.tagName === 'INPUT' ? e.value : e.textContent;",
+            "%s-%s" % (fenster, steuerelement), zelle)
 
     def fokus_mit_auswahl(self):
         """The layout name of the focused control; for a field, only when its
@@ -258,11 +257,15 @@ class Seite:
             "return e.id.slice(f.id.length + 1);")
 
     def tippe(self, name, text):
+        """Selects all, deletes it and types, in as few calls to the driver
+        as it takes, as each costs: WebKit's driver does not let go of Ctrl
+        at NULL, the others do."""
         e = self.element(name)
-        e.send_keys(Keys.CONTROL, "a")
-        e.send_keys(Keys.DELETE)
-        if text:
-            e.send_keys(text)
+        if self.engine == "webkit":
+            e.send_keys(Keys.CONTROL, "a")
+            e.send_keys(Keys.DELETE, text)
+        else:
+            e.send_keys(Keys.CONTROL, "a", Keys.NULL, Keys.DELETE, text)
 
     def tasten(self, text):
         """Keys typed where the focus is, nothing clicked or focused first."""
