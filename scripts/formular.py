@@ -11,10 +11,13 @@ The .ui file is the one layout source of both front ends:
          button, first focus and whether Escape closes it, and where each
          control goes when the window flows on a narrow screen (see fluss).
 
-    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.cpp [vorab.js]
+    formular.py --qt|--dom resources/Unit2.ui build/Formular_Unit2.cpp [vorab.js|Unit2.json]
 
-With vorab.js (the main menu), the page gets the layout as a script of its
-own, run before the program is loaded, and the layout only names it.
+In the page every layout comes with the page's script, not the program, and
+Formular_<Unit>.cpp only names it: the main menu's as a script of its own
+(vorab.js), which draws the menu before the program is loaded; each other
+window's as data (Unit2.json) that vorlagen.py packs into the script, so that
+a window can open at a tap before the program runs.
 
 The layout data's keys and the look it shares with the page come from
 platform/dom/naht.py (K.LAGE ..., A.RASTER ...).
@@ -291,7 +294,10 @@ def dom(pfad, unit, vorab=None):
     raum(controls, breite)
     fluss(controls, breite)
     text = json.dumps(daten, ensure_ascii=False, separators=(",", ":"))
-    if vorab:
+    if vorab and vorab.endswith(".json"):
+        _schreibe(vorab, text + "\n")
+        text = json.dumps({K.VORAB: daten[K.FENSTERNAME]})
+    elif vorab:
         _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
         text = json.dumps({K.VORAB: daten[K.FENSTERNAME]})
     return (KOPF + "#include \"Formular_%s.h\"\n\n"

@@ -32,7 +32,7 @@ class Layout:
     TABFOLGE = "tabs"               # its controls' names in tab order
     ERSTER_FOKUS = "active"         # the control that has the focus when it first opens
     ESCAPE_SCHLIESST = "esc"        # Escape closes it (a window that only shows)
-    VORAB = "vorab"                 # in place of a layout: the window vorab.js drew before the program ran
+    VORAB = "vorab"                 # in place of a layout, its window's name: the layouts come with the page's script
     # A window and a control.
     LAGE = "g"                      # [left, top, width, height] in px; a window's with its frame
     TEXT = "t"                      # a control's text or caption, a window's title

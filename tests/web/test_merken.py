@@ -12,7 +12,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seite import veraendert  # noqa: E402
+from seite import Auslieferung, veraendert  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from test_page import SEITE, SeitenTest  # noqa: E402
 
@@ -220,6 +220,83 @@ class WithoutStorage(MerkTest):
                     self.assertEqual(self.hinweise(), [])
         finally:
             shutil.rmtree(ordner)
+
+
+# The quickest user: taps the menu's button for window %(fenster)s the moment
+# the page can take the tap, then at once taps that window's "×" and types
+# into its first field. Notes whether the window was open then and the
+# program not yet running, and whether the "×" and the key did anything.
+FRUEHER_TIPP = """
+new MutationObserver(function (m, o) {
+  var knopf = document.getElementById('Hauptprogramm-%(knopf)s');
+  if (!knopf || !window.RZ || !RZ.vorlagenDa) return;
+  o.disconnect();
+  RZ.vorlagenDa.then(function () {
+    knopf.click();
+    Promise.resolve().then(function () {
+      var d = document.getElementById('%(fenster)s'), feld = d && d.querySelector('input[type=text]');
+      window.rzFrueh = {bereit: performance.getEntriesByName('rz-bereit').length > 0, offen: !!(d && d.open)};
+      if (!d || !d.open) return;
+      d.querySelector('.rz-zu').click();
+      rzFrueh.nachZu = d.open;
+      rzFrueh.beschaeftigt = d.getAttribute('aria-busy');
+      // A key refused is never typed.
+      rzFrueh.tasteAbgelehnt = !feld || !feld.dispatchEvent(new KeyboardEvent('keydown', {key: '7', bubbles: true,
+                                                                                       cancelable: true}));
+    });
+  });
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
+class EarlyTap(MerkTest):
+    """A tap on the menu before the program runs opens its window at once,
+    taking no input until the program runs; then the window is what a tap
+    after the start would have opened. With something kept for it, the
+    window waits for the program, which brings it back."""
+
+    def tippe_frueh(self, url, fenster):
+        s = self.s
+        s.d.get(url)
+        s.warte_auf_start()
+        s.fenster = fenster
+        return s.d.execute_script("return window.rzFrueh")
+
+    def test_every_window_opens_at_once_and_is_the_programs_once_it_runs(self):
+        s = self.s
+        bilder = {f: self.frisches_bild(f) for f in s.menue}
+        for fenster, bild in bilder.items():
+            with self.subTest(fenster=fenster):
+                vorweg = FRUEHER_TIPP % {"knopf": s.menue[fenster], "fenster": fenster}
+                with Auslieferung(SEITE, vorweg=vorweg, stocke=b'id="rz-programm">') as url:
+                    frueh = self.tippe_frueh(url, fenster)
+                    self.assertEqual(frueh, {"bereit": False, "offen": True, "nachZu": True,
+                                             "beschaeftigt": "true", "tasteAbgelehnt": True})
+                    self.assertEqual(self.offen(), [fenster])
+                    self.assertEqual(self.bild(fenster), bild)
+                    dialog = s.d.find_element(By.ID, fenster)
+                    self.assertIsNone(dialog.get_attribute("aria-busy"))
+                    self.assertFalse(s.d.execute_script("return arguments[0].inert", dialog))
+                    self.assertEqual(len(dialog.find_elements(By.CSS_SELECTOR, ".rz-link")),
+                                     0 if fenster == "info" else 1)
+                    s.schliesse()
+
+    def test_what_is_typed_in_it_is_kept_and_a_kept_window_waits_for_the_program(self):
+        s = self.s
+        vorweg = FRUEHER_TIPP % {"knopf": s.menue["NMR_Strafe"], "fenster": "NMR_Strafe"}
+        with Auslieferung(SEITE, vorweg=vorweg, stocke=b'id="rz-programm">') as url:
+            self.assertEqual(self.tippe_frueh(url, "NMR_Strafe")["offen"], True)
+            self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
+            s.tippe("Edit1", "12345")
+            s.klicke("Button1")
+            self.assertEqual(s.gezeigt("Label12"), "24690")
+            s.warte(lambda: "Edit1.12345" in (self.gespeichert("NMR_Strafe") or ""))
+            s.schliesse()
+            s.warte(lambda: self.gespeichert("offen") == "[]")
+            frueh = self.tippe_frueh(url, "NMR_Strafe")
+            self.assertEqual(frueh, {"bereit": False, "offen": False})
+            s.warte(lambda: s.offen("NMR_Strafe"))
+            self.assertEqual((s.gezeigt("Edit1"), s.gezeigt("Label12")), ("12345", "24690"))
 
 
 class Links(MerkTest):

@@ -728,11 +728,13 @@ class OldBrowsers(SeitenTest):
                 ("WebAssembly", "delete window.WebAssembly;", "Diesem Browser fehlt WebAssembly"),
                 ("dialog", "delete HTMLDialogElement.prototype.showModal;", "zu alt"),
                 ("a start", "WebAssembly.instantiate = function () { return Promise.reject(new Error('kaputt')); };",
+                 "konnte in diesem Browser nicht starten (Error: kaputt)"),
+                ("the layouts", "Response.prototype.text = function () { return Promise.reject(new Error('kaputt')); };",
                  "konnte in diesem Browser nicht starten (Error: kaputt)")]:
             with self.subTest(fehlt=fehlt):
                 text = self.lade_ohne(vorweg)
                 self.assertIn(worte, text)
-                if fehlt != "a start":
+                if fehlt not in ("a start", "the layouts"):
                     self.assertIn("Safari ab 16", text)
                 # No menu left to tap in vain.
                 self.assertEqual(self.s.d.find_elements(By.CSS_SELECTOR, "button, dialog"), [])

@@ -29,10 +29,13 @@
 
   // A window's controls get their numbers at once; its DOM is built when
   // it is first needed (errichte), so that the page starts with the menu's.
+  // The program names each window (VORAB): the main menu vorab.js drew, a
+  // window opened before the program ran, or else one to make from the
+  // layouts that came with the page (vorlagen).
   api.baue = function (json) {
-    var d = JSON.parse(json);
-    if (d[VORAB]) return fenster.findIndex(function (f) { return f.name === d[VORAB]; });
-    return neuesFenster(d);
+    var name = JSON.parse(json)[VORAB];
+    var nr = fenster.findIndex(function (f) { return f.name === name; });
+    return nr >= 0 ? nr : neuesFenster(api.vorlage(name));
   };
   // A control by its layout name, if it is of the kind `art` ('TEdit', ...).
   api.suche = function (nr, name, art) {

@@ -21,6 +21,7 @@
     var ziel = f.zuletzt;
     if (haupt) zeigeHaupt(f);
     else if (!f.dialog.open) { f.dialog.showModal(); vermerkeOffen(nr, true); }
+    else if (f.frueh) { uebernimm(f); vermerkeOffen(nr, true); }
     passe(f);
     passeTexte(f);
     if (!fokussierbar(ziel) && f.ersterFokus && f.el[f.ersterFokus]) ziel = f.el[f.ersterFokus].feld;

@@ -45,17 +45,67 @@
     zeigeHaupt(f);
     passe(f);
     f.dialog.addEventListener('click', frueh, true);
-    requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
+    // The program loads once the menu is drawn and the layouts are
+    // unpacked, so that a tap meanwhile opens its window at once.
+    api.vorlagenDa.then(function () { requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); }); },
+                        nichtGestartet);
   };
+  function nichtGestartet(fehler) {
+    sageNein('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.', '');
+  }
+
+  // The layouts of the windows the menu opens come packed with this script
+  // (vorlagen.py): {fenster: {name: layout}, knoepfe: {menu button: name},
+  // merkt: [the names of the windows that keep their input]}. The program
+  // builds its windows from them (baue).
+  var vorlagen = null;
+  // The window opened before the program ran is drawn before it starts.
+  api.gemalt = Promise.resolve();
+  api.vorlagen = function (daten) {
+    api.vorlagenDa = entpacke(daten).then(function (text) { vorlagen = JSON.parse(text); });
+  };
+  api.vorlage = function (name) { return vorlagen.fenster[name]; };
 
   // Until the program runs, the menu keeps the first button clicked; the
-  // program clicks it once it has started.
+  // program clicks it once it has started. The window it opens is shown at
+  // once, from its layout, where that is what the program would show: when
+  // the page keeps nothing for it, no window is to be opened again and no
+  // link is to be opened. It takes no input until the program shows it.
   var geladen = false, wartend = null;
   function frueh(ev) {
     if (geladen) return;
     ev.stopImmediatePropagation();
     var knopf = ev.target.closest('button');
-    if (knopf && !wartend) wartend = knopf;
+    if (!knopf || wartend) return;
+    wartend = knopf;
+    api.vorlagenDa.then(function () {
+      var name = vorlagen.knoepfe[knopf.id.slice(knopf.id.indexOf('-') + 1)];
+      if (!geladen && wartend === knopf && name && nichtsFuer(name)) oeffneFrueh(name);
+    });
+  }
+  function oeffneFrueh(name) {
+    var f = fenster[neuesFenster(vorlagen.fenster[name])];
+    f.merkt = vorlagen.merkt.indexOf(name) >= 0;
+    errichte(f);
+    f.frueh = true;
+    api.gemalt = new Promise(function (fertig) { requestAnimationFrame(function () { setTimeout(fertig, 0); }); });
+    f.dialog.showModal();
+    f.dialog.inert = true;
+    f.dialog.setAttribute('aria-busy', 'true');
+    // A browser without inert: no click, key or input reaches it either.
+    ['click', 'keydown', 'beforeinput'].forEach(function (art) {
+      f.dialog.addEventListener(art, function (ev) {
+        if (f.frueh) { ev.preventDefault(); ev.stopImmediatePropagation(); }
+      }, true);
+    });
+    passe(f);
+    passeTexte(f);
+  }
+  // The program shows the early window: from now on it is the program's.
+  function uebernimm(f) {
+    f.frueh = false;
+    f.dialog.inert = false;
+    f.dialog.removeAttribute('aria-busy');
   }
   function ladeProgramm() {
     // The program's script element is there as soon as its start tag is;
@@ -66,23 +116,37 @@
     }
     var programm = document.getElementById('rz-programm'), s = document.createElement('script');
     var text = programm.textContent, modul = text.indexOf('data:application/gzip;base64,');
+    modul = text.slice(modul, text.indexOf('"', modul));
     // The module compiles while the program's script is read and run.
-    api.modul = kompiliere(text.slice(modul, text.indexOf('"', modul)));
+    api.modul = kompiliere(modul.slice(modul.indexOf(',') + 1));
     s.textContent = text;
     programm.remove();
     document.body.appendChild(s);
   }
-  // The module is embedded gzipped (packe.py): the browser unpacks it
-  // natively and, where it can, compiles it as it is unpacked, off the
-  // page's thread; where it cannot unpack, entpacke.js does.
-  function kompiliere(daten) {
-    var text = atob(daten.slice(daten.indexOf(',') + 1)), bytes = new Uint8Array(text.length);
+  // The module and the layouts are embedded gzipped, as base64 (packe.py,
+  // vorlagen.py): the browser unpacks them natively, as a stream; where it
+  // cannot, entpacke.js does.
+  function gepackt(base64) {
+    var text = atob(base64), bytes = new Uint8Array(text.length);
     for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    var strom = typeof DecompressionStream === 'function' &&
-      new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    if (strom && typeof WebAssembly.compileStreaming === 'function')
-      return WebAssembly.compileStreaming(new Response(strom, { headers: { 'Content-Type': 'application/wasm' } }));
-    return (strom ? new Response(strom).arrayBuffer() : Promise.resolve(bytes).then(rzEntpacke))
+    return {
+      bytes: bytes,
+      strom: typeof DecompressionStream === 'function' &&
+        new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))
+    };
+  }
+  function entpacke(base64) {
+    var g = gepackt(base64);
+    if (g.strom) return new Response(g.strom).text();
+    return Promise.resolve(g.bytes).then(function (b) { return new TextDecoder().decode(rzEntpacke(b)); });
+  }
+  // Where it can, the browser compiles the module as it is unpacked, off the
+  // page's thread.
+  function kompiliere(base64) {
+    var g = gepackt(base64);
+    if (g.strom && typeof WebAssembly.compileStreaming === 'function')
+      return WebAssembly.compileStreaming(new Response(g.strom, { headers: { 'Content-Type': 'application/wasm' } }));
+    return (g.strom ? new Response(g.strom).arrayBuffer() : Promise.resolve(g.bytes).then(rzEntpacke))
       .then(function (m) { return WebAssembly.compile(m); });
   }
 
@@ -94,7 +158,11 @@
     stelleHer();
     var knopf = wartend;
     wartend = null;
-    if (knopf) setTimeout(function () { knopf.click(); }, 0);
+    if (knopf) setTimeout(function () {
+      knopf.click();
+      // Should the program not have shown the early window, it goes.
+      fenster.forEach(function (f) { if (f.frueh) { uebernimm(f); f.dialog.close(); } });
+    }, 0);
   }
 
   api.dezimaltrenner = function () {
@@ -107,7 +175,7 @@
       return '.';
     }
   };
-  api.gescheitert = function (text) { sageNein(text, ''); };
+  api.gescheitert = nichtGestartet;
   api.beende = function () {
     document.body.textContent = '';
     neu('p', 'rz-ende', document.body).textContent = 'RI-Razave ist beendet. Neu laden startet es wieder.';
@@ -117,16 +185,15 @@
 })();
 
 // The runtime instantiates the module that the page began to compile before
-// the runtime's script ran (RZ.modul). A module that does not start leaves
-// word of it in place of the menu, not a menu that does nothing.
+// the runtime's script ran (RZ.modul), and starts the program once a window
+// opened meanwhile is drawn. A module that does not start leaves word of it
+// in place of the menu, not a menu that does nothing.
 var Module = {
   instantiateWasm: function (imports, fertig) {
     var modul;
     RZ.modul.then(function (m) { modul = m; return WebAssembly.instantiate(m, imports); })
-      .then(function (instanz) { fertig(instanz, modul); })
-      .catch(function (fehler) {
-        RZ.gescheitert('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.');
-      });
+      .then(function (instanz) { return RZ.gemalt.then(function () { fertig(instanz, modul); }); })
+      .catch(RZ.gescheitert);
     return {};
   }
 };

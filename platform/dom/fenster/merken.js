@@ -46,8 +46,10 @@
   api.nimm = function (t) { genommen = t; };
   api.name = function (nr) { return fenster[nr].name; };
   api.merkt = function (nr) {
-    fenster[nr].merkt = true;
-    if (fenster[nr].dialog) linkKnopf(fenster[nr], nr);
+    var f = fenster[nr];
+    // A window opened before the program ran has its link button already.
+    if (f.dialog && !f.merkt) linkKnopf(f, nr);
+    f.merkt = true;
   };
   // The window's steps as text, or its link to `adresse` ('' for the build's);
   // for a link that would not open, "!" and the line that says why.
@@ -229,6 +231,12 @@
   function fuer(text) {
     var name = /^[0-9]+\.([A-Za-z0-9_]+)~/.exec(text || '');
     return name && name[1];
+  }
+  // Whether the start will leave window `name` as its layout shows it: no
+  // link to open, no window to open again, nothing kept for it.
+  function nichtsFuer(name) {
+    var namen = lies('offen');
+    return !location.hash.slice(1) && (!namen || namen === '[]') && fuer(lies(name)) !== name;
   }
   function stelleHer() {
     var link = location.hash.slice(1), vomLink = -1, zeile = '', name = fuer(link);
