@@ -61,7 +61,8 @@ def qt(pfad, unit):
 
 
 def _png_aus_bmp(pfad):
-    """An uncompressed 24-bit BMP as a PNG (smaller, and drawn the same)."""
+    """An uncompressed 24-bit BMP as a PNG (smaller, and drawn the same): of
+    at most 256 colours, with a palette."""
     with open(pfad, "rb") as f:
         daten = f.read()
     start, = struct.unpack_from("<I", daten, 10)
@@ -69,19 +70,24 @@ def _png_aus_bmp(pfad):
     if bits != 24:
         raise SystemExit("%s: only 24-bit pictures are supported" % pfad)
     zeile = (breite * 3 + 3) & ~3
-    roh = bytearray()
+    zeilen = []
     for y in range(abs(hoehe)):
         quelle = y if hoehe < 0 else hoehe - 1 - y
         z = daten[start + quelle * zeile:start + quelle * zeile + breite * 3]
-        roh.append(0)
-        for x in range(breite):
-            b, g, r = z[3 * x:3 * x + 3]
-            roh += bytes((r, g, b))
+        zeilen.append([bytes((z[3 * x + 2], z[3 * x + 1], z[3 * x])) for x in range(breite)])
+    farben = sorted({p for z in zeilen for p in z})
 
     def block(art, inhalt):
         return struct.pack(">I", len(inhalt)) + art + inhalt + struct.pack(">I", zlib.crc32(art + inhalt))
-    png = (b"\x89PNG\r\n\x1a\n" + block(b"IHDR", struct.pack(">IIBBBBB", breite, abs(hoehe), 8, 2, 0, 0, 0))
-           + block(b"IDAT", zlib.compress(bytes(roh), 9)) + block(b"IEND", b""))
+    if len(farben) <= 256:
+        nummer = {p: i for i, p in enumerate(farben)}
+        art, kopf = 3, block(b"PLTE", b"".join(farben))
+        roh = b"".join(b"\0" + bytes(nummer[p] for p in z) for z in zeilen)
+    else:
+        art, kopf = 2, b""
+        roh = b"".join(b"\0" + b"".join(z) for z in zeilen)
+    png = (b"\x89PNG\r\n\x1a\n" + block(b"IHDR", struct.pack(">IIBBBBB", breite, abs(hoehe), 8, art, 0, 0, 0))
+           + kopf + block(b"IDAT", zlib.compress(roh, 9)) + block(b"IEND", b""))
     return "data:image/png;base64," + base64.b64encode(png).decode("ascii")
 
 

@@ -36,6 +36,15 @@ def verkleinert(skript, optionen=None):
                           capture_output=True, text=True, check=True, env=umgebung).stdout
 
 
+def eng(stil):
+    """The style without the spaces a browser does not need: none around
+    braces, semicolons, commas and ">", none after a colon, no line breaks.
+    (Its only quoted texts, font names and a picture, have none there.)"""
+    stil = re.sub(r"\n\s*", "", stil)
+    stil = re.sub(r"\s*([{};,>])\s*", r"\1", stil)
+    return re.sub(r":\s+", ":", stil)
+
+
 def main(vorlage, symbol, ziel, *skripte):
     einsetzen = naht.css()
     with open(symbol, "rb") as f:
@@ -47,8 +56,9 @@ def main(vorlage, symbol, ziel, *skripte):
     einsetzen["@FENSTER@"] = verkleinert(skript)
     with open(vorlage, encoding="utf-8") as f:
         text = f.read()
-    # The style's comments are for its reader.
+    # The style's comments and layout are for its reader.
     text = re.sub(r"/\*.*?\*/\n?", "", text, flags=re.S)
+    text = re.sub(r"<style>.*?</style>", lambda m: eng(m.group(0)), text, flags=re.S)
     for marke in ("@SYMBOL@", "@FENSTER@"):
         if marke not in text:
             raise SystemExit("%s: no %s to replace" % (vorlage, marke))
