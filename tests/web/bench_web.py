@@ -79,17 +79,21 @@ def schnappschuss(s, ziel):
 
 
 # A tap on the menu's button the moment the menu is drawn (the page's mark,
-# or for the static page a frame after its script ran), and the mark
-# "rz-fenster" once the window it opens is drawn.
+# or for the static page a frame after its script ran), and two marks for
+# the window it opens: "rz-fenster-bild" as the frame that draws it begins
+# (its first animation frame with the window open; the frame is drawn right
+# after), and "rz-fenster" as the first task after the frame after that.
 TIPPE = """(function () {
   function gezeichnet(f) { requestAnimationFrame(function () { setTimeout(f, 0); }); }
   function tippe() {
     document.getElementById('Hauptprogramm-%(knopf)s').click();
-    (function warte() {
+    requestAnimationFrame(function warte() {
       var d = document.getElementById('%(fenster)s');
-      if (d && d.open) gezeichnet(function () { performance.mark('rz-fenster'); });
-      else requestAnimationFrame(warte);
-    })();
+      if (d && d.open) {
+        performance.mark('rz-fenster-bild');
+        gezeichnet(function () { performance.mark('rz-fenster'); });
+      } else requestAnimationFrame(warte);
+    });
   }
   if (%(statisch)s) { gezeichnet(tippe); return; }
   new PerformanceObserver(function (liste, beobachter) {
@@ -122,19 +126,24 @@ def tippvarianten(s, ordner, fenster="NMR_Strafe"):
 
 
 def tippen(s, seite, statisch, laeufe):
-    """Navigation to the window open after the tap, page and static page in
-    turns, the CPU slowed 4x: the two medians."""
-    zeiten = {seite: [], statisch: []}
+    """Navigation to the window drawn after the tap, page and static page in
+    turns, the CPU slowed 4x, the page keeping nothing from before: the
+    medians of both marks, {mark: (page, static page)}."""
+    zeiten = {(url, marke): [] for url in (seite, statisch) for marke in ("rz-fenster-bild", "rz-fenster")}
     s.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
     try:
         for _ in range(laeufe):
             for url in (seite, statisch):
+                s.vergiss()
                 s.d.get(url)
-                zeiten[url].append(s.warte(lambda: s.d.execute_script(
-                    "var m = performance.getEntriesByName('rz-fenster'); return m.length && m[0].startTime;"), 20))
+                s.warte(lambda: s.d.execute_script("return performance.getEntriesByName('rz-fenster').length"), 20)
+                for marke in ("rz-fenster-bild", "rz-fenster"):
+                    zeiten[url, marke].append(s.d.execute_script(
+                        "return performance.getEntriesByName(arguments[0])[0].startTime;", marke))
     finally:
         s.d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
-    return statistics.median(zeiten[seite]), statistics.median(zeiten[statisch])
+    return {marke: (statistics.median(zeiten[seite, marke]), statistics.median(zeiten[statisch, marke]))
+            for marke in ("rz-fenster-bild", "rz-fenster")}
 
 
 def langsam(s, url, seite, laeufe):
@@ -182,9 +191,12 @@ def main(pfad):
               % (seite, snap, seite / snap))
         print("  the program running, a click done, with the CPU slowed 4x: median %.1f ms" % bereit)
         with tempfile.TemporaryDirectory(prefix="rz-tippe-") as ordner:
-            seite, snap = tippen(s, *tippvarianten(s, ordner), int(os.environ.get("RZ_LANGSAM_LAEUFE", "7")))
-        print("a tap on NMR-Strafe as the menu is drawn, to its window drawn, with the CPU slowed 4x: "
-              "median %.1f ms, static HTML opening it %.1f ms: ratio %.2f" % (seite, snap, seite / snap))
+            marken = tippen(s, *tippvarianten(s, ordner), int(os.environ.get("RZ_LANGSAM_LAEUFE", "7")))
+        print("a tap on NMR-Strafe as the menu is drawn, with the CPU slowed 4x, nothing kept from before:")
+        for marke, wann in (("rz-fenster-bild", "to the frame that draws its window"),
+                            ("rz-fenster", "to the first task a frame after that")):
+            seite, snap = marken[marke]
+            print("  %s: median %.1f ms, static HTML opening it %.1f ms: ratio %.2f" % (wann, seite, snap, seite / snap))
         s.lade()
         for name, felder, knopf in HANDLER:
             fenster = name.split(".")[0]
