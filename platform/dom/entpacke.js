@@ -1,8 +1,9 @@
-// Unpacks gzip in the page, for a browser that cannot do it itself (no
-// DecompressionStream: Safari before 16.4, Firefox before 113): the program's
-// module is embedded gzipped. A plain inflater after the format's own
-// description: stored, fixed and dynamic Huffman blocks; the canonical codes
-// decoded bit by bit, which is quick enough for the one module it unpacks.
+// Unpacks gzip in the page: the windows' layouts, in every browser, at once
+// (a few ms); and the program's module for a browser that cannot unpack it
+// itself (no DecompressionStream: Safari before 16.4, Firefox before 113). A
+// plain inflater after the format's own description: stored, fixed and
+// dynamic Huffman blocks; the canonical codes decoded bit by bit, which is
+// quick enough for what it unpacks.
 //   rzEntpacke(Uint8Array gzip) -> Uint8Array
 function rzEntpacke(d) {
   'use strict';

@@ -223,28 +223,28 @@ class WithoutStorage(MerkTest):
 
 
 # The quickest user: taps the menu's button for window %(fenster)s the moment
-# the page can take the tap, then at once taps that window's "×" and types
-# into its first field. Notes whether the window was open then and the
-# program not yet running, and whether the "×" and the key did anything.
+# it is there; once the window is open, at once taps its "×" and a key into
+# its first field. Notes whether the window opened before the program ran,
+# and whether the "×" and the key did anything.
 FRUEHER_TIPP = """
 new MutationObserver(function (m, o) {
   var knopf = document.getElementById('Hauptprogramm-%(knopf)s');
-  if (!knopf || !window.RZ || !RZ.vorlagenDa) return;
+  if (!knopf) return;
   o.disconnect();
-  RZ.vorlagenDa.then(function () {
-    knopf.click();
-    Promise.resolve().then(function () {
-      var d = document.getElementById('%(fenster)s'), feld = d && d.querySelector('input[type=text]');
-      window.rzFrueh = {bereit: performance.getEntriesByName('rz-bereit').length > 0, offen: !!(d && d.open)};
-      if (!d || !d.open) return;
-      d.querySelector('.rz-zu').click();
-      rzFrueh.nachZu = d.open;
-      rzFrueh.beschaeftigt = d.getAttribute('aria-busy');
-      // A key refused is never typed.
-      rzFrueh.tasteAbgelehnt = !feld || !feld.dispatchEvent(new KeyboardEvent('keydown', {key: '7', bubbles: true,
-                                                                                       cancelable: true}));
-    });
-  });
+  knopf.click();
+  (function schau() {
+    var d = document.getElementById('%(fenster)s'), feld = d && d.querySelector('input[type=text]');
+    var bereit = performance.getEntriesByName('rz-bereit').length > 0;
+    if (!bereit && !(d && d.open)) return requestAnimationFrame(schau);
+    window.rzFrueh = {bereit: bereit, offen: !!(d && d.open)};
+    if (bereit) return;
+    d.querySelector('.rz-zu').click();
+    rzFrueh.nachZu = d.open;
+    rzFrueh.beschaeftigt = d.getAttribute('aria-busy');
+    // A key refused is never typed.
+    rzFrueh.tasteAbgelehnt = !feld || !feld.dispatchEvent(new KeyboardEvent('keydown', {key: '7', bubbles: true,
+                                                                                     cancelable: true}));
+  })();
 }).observe(document, {childList: true, subtree: true});
 """
 
@@ -293,8 +293,8 @@ class EarlyTap(MerkTest):
             s.warte(lambda: "Edit1.12345" in (self.gespeichert("NMR_Strafe") or ""))
             s.schliesse()
             s.warte(lambda: self.gespeichert("offen") == "[]")
-            frueh = self.tippe_frueh(url, "NMR_Strafe")
-            self.assertEqual(frueh, {"bereit": False, "offen": False})
+            # Not open before the program ran.
+            self.assertTrue(self.tippe_frueh(url, "NMR_Strafe")["bereit"])
             s.warte(lambda: s.offen("NMR_Strafe"))
             self.assertEqual((s.gezeigt("Edit1"), s.gezeigt("Label12")), ("12345", "24690"))
 

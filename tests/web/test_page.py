@@ -729,7 +729,7 @@ class OldBrowsers(SeitenTest):
                 ("dialog", "delete HTMLDialogElement.prototype.showModal;", "zu alt"),
                 ("a start", "WebAssembly.instantiate = function () { return Promise.reject(new Error('kaputt')); };",
                  "konnte in diesem Browser nicht starten (Error: kaputt)"),
-                ("the layouts", "Response.prototype.text = function () { return Promise.reject(new Error('kaputt')); };",
+                ("the layouts", "TextDecoder.prototype.decode = function () { throw new Error('kaputt'); };",
                  "konnte in diesem Browser nicht starten (Error: kaputt)")]:
             with self.subTest(fehlt=fehlt):
                 text = self.lade_ohne(vorweg)
@@ -896,7 +896,7 @@ class Lighthouse(unittest.TestCase):
         with Server(os.path.dirname(os.path.abspath(SEITE))) as url:
             for form in ("mobile", "desktop"):
                 with self.subTest(form=form):
-                    punkte, maengel = lighthouse.pruefe(url + os.path.basename(SEITE), form)
+                    punkte, _, maengel = lighthouse.pruefe(url + os.path.basename(SEITE), form)
                     self.assertEqual(maengel, [])
                     self.assertEqual([punkte[k] for k in lighthouse.PFLICHT], [1, 1, 1])
 

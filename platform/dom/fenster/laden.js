@@ -45,10 +45,21 @@
     zeigeHaupt(f);
     passe(f);
     f.dialog.addEventListener('click', frueh, true);
-    // The program loads once the menu is drawn and the layouts are
-    // unpacked, so that a tap meanwhile opens its window at once.
-    api.vorlagenDa.then(function () { requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); }); },
-                        nichtGestartet);
+    // Once the menu is drawn: the storage is opened and the layouts are
+    // unpacked; then the program loads, so that a tap meanwhile opens its
+    // window at once.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        lager();
+        try {
+          vorlagenJetzt();
+        } catch (fehler) {
+          nichtGestartet(fehler);
+          return;
+        }
+        requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
+      }, 0);
+    });
   };
   function nichtGestartet(fehler) {
     sageNein('RI-Razave konnte in diesem Browser nicht starten (' + fehler + '). Bitte die Seite neu laden.', '');
@@ -58,13 +69,17 @@
   // (vorlagen.py): {fenster: {name: layout}, knoepfe: {menu button: name},
   // merkt: [the names of the windows that keep their input]}. The program
   // builds its windows from them (baue).
-  var vorlagen = null;
+  // They are unpacked by the page's own inflater, at once: a few ms, where
+  // the browser's would take several turns of the event loop.
+  var vorlagen = null, gepackteVorlagen = '';
+  api.vorlagen = function (daten) { gepackteVorlagen = daten; };
+  function vorlagenJetzt() {
+    if (!vorlagen) vorlagen = JSON.parse(new TextDecoder().decode(rzEntpacke(bytes(gepackteVorlagen))));
+    return vorlagen;
+  }
+  api.vorlage = function (name) { return vorlagenJetzt().fenster[name]; };
   // The window opened before the program ran is drawn before it starts.
   api.gemalt = Promise.resolve();
-  api.vorlagen = function (daten) {
-    api.vorlagenDa = entpacke(daten).then(function (text) { vorlagen = JSON.parse(text); });
-  };
-  api.vorlage = function (name) { return vorlagen.fenster[name]; };
 
   // Until the program runs, the menu keeps the first button clicked; the
   // program clicks it once it has started. The window it opens is shown at
@@ -78,10 +93,13 @@
     var knopf = ev.target.closest('button');
     if (!knopf || wartend) return;
     wartend = knopf;
-    api.vorlagenDa.then(function () {
-      var name = vorlagen.knoepfe[knopf.id.slice(knopf.id.indexOf('-') + 1)];
-      if (!geladen && wartend === knopf && name && nichtsFuer(name)) oeffneFrueh(name);
-    });
+    var name;
+    try {
+      name = vorlagenJetzt().knoepfe[knopf.id.slice(knopf.id.indexOf('-') + 1)];
+    } catch (fehler) {
+      return;  // said when the page unpacks them after the menu is drawn
+    }
+    if (name && nichtsFuer(name)) oeffneFrueh(name);
   }
   function oeffneFrueh(name) {
     var f = fenster[neuesFenster(vorlagen.fenster[name])];
@@ -123,30 +141,20 @@
     programm.remove();
     document.body.appendChild(s);
   }
-  // The module and the layouts are embedded gzipped, as base64 (packe.py,
-  // vorlagen.py): the browser unpacks them natively, as a stream; where it
-  // cannot, entpacke.js does.
-  function gepackt(base64) {
-    var text = atob(base64), bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
-    return {
-      bytes: bytes,
-      strom: typeof DecompressionStream === 'function' &&
-        new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))
-    };
+  function bytes(base64) {
+    var text = atob(base64), b = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; i++) b[i] = text.charCodeAt(i);
+    return b;
   }
-  function entpacke(base64) {
-    var g = gepackt(base64);
-    if (g.strom) return new Response(g.strom).text();
-    return Promise.resolve(g.bytes).then(function (b) { return new TextDecoder().decode(rzEntpacke(b)); });
-  }
-  // Where it can, the browser compiles the module as it is unpacked, off the
-  // page's thread.
+  // The module is embedded gzipped, as base64 (packe.py): the browser
+  // unpacks it natively and, where it can, compiles it as it is unpacked,
+  // off the page's thread; where it cannot unpack, entpacke.js does.
   function kompiliere(base64) {
-    var g = gepackt(base64);
-    if (g.strom && typeof WebAssembly.compileStreaming === 'function')
-      return WebAssembly.compileStreaming(new Response(g.strom, { headers: { 'Content-Type': 'application/wasm' } }));
-    return (g.strom ? new Response(g.strom).arrayBuffer() : Promise.resolve(g.bytes).then(rzEntpacke))
+    var b = bytes(base64), strom = typeof DecompressionStream === 'function' &&
+      new Blob([b]).stream().pipeThrough(new DecompressionStream('gzip'));
+    if (strom && typeof WebAssembly.compileStreaming === 'function')
+      return WebAssembly.compileStreaming(new Response(strom, { headers: { 'Content-Type': 'application/wasm' } }));
+    return (strom ? new Response(strom).arrayBuffer() : Promise.resolve(b).then(rzEntpacke))
       .then(function (m) { return WebAssembly.compile(m); });
   }
 

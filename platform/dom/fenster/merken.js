@@ -8,16 +8,20 @@
 
   var SCHLUESSEL = 'ri-razave.';
   // The browser's storage; none in a window that forbids it (then the page
-  // runs without keeping).
-  var speicher = (function () {
-    try {
-      var s = window.localStorage;
-      s.getItem(SCHLUESSEL + 'offen');
-      return s;
-    } catch (e) {
-      return null;
+  // runs without keeping). Opened when first needed, once the menu is
+  // drawn: the first access waits for the browser to load it, tens of ms.
+  var speicher;
+  function lager() {
+    if (speicher === undefined) {
+      try {
+        speicher = window.localStorage;
+        speicher.getItem(SCHLUESSEL + 'offen');
+      } catch (e) {
+        speicher = null;
+      }
     }
-  })();
+    return speicher;
+  }
   var vergisst = false;   // everything is being forgotten: nothing more is written
   var ausLink = null;     // {nr, text}: the window a link opened, while it is as the link left it
   var offen = [];         // the open windows' numbers, the first opened first
@@ -27,13 +31,13 @@
 
   function lies(name) {
     try {
-      return speicher && speicher.getItem(SCHLUESSEL + name);
+      return lager() && speicher.getItem(SCHLUESSEL + name);
     } catch (e) {
       return null;
     }
   }
   function schreibe(name, text) {
-    if (!speicher || vergisst) return;
+    if (!lager() || vergisst) return;
     try {
       speicher.setItem(SCHLUESSEL + name, text);
     } catch (e) {
@@ -202,7 +206,7 @@
       }
       vergisst = true;
       try {
-        for (var i = speicher ? speicher.length - 1 : -1; i >= 0; i--) {
+        for (var i = lager() ? speicher.length - 1 : -1; i >= 0; i--) {
           var k = speicher.key(i);
           if (k && k.indexOf(SCHLUESSEL) === 0) speicher.removeItem(k);
         }
