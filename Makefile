@@ -143,7 +143,8 @@ differential: configure-test web
 bench-web: web
 	/usr/bin/python3 tests/web/bench_web.py build-web/ri-razave.html
 
-# Lighthouse on the page served on 127.0.0.1, as a phone and as a desktop.
+# Lighthouse on the page served on 127.0.0.1, as a phone (three runs) and as a
+# desktop: the scores and the phone's load figures.
 lighthouse-web: web
 	cd tests/web && [ -x node_modules/.bin/lighthouse ] || npm ci --no-audit --no-fund
 	/usr/bin/python3 tests/web/lighthouse.py build-web/ri-razave.html

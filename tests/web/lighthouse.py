@@ -1,6 +1,7 @@
-"""Lighthouse on the page, served on 127.0.0.1, as a phone and as a desktop:
-prints each category's score and fails below 1.0 in accessibility, best
-practices and SEO. Lighthouse comes from tests/web/package-lock.json.
+"""Lighthouse on the page, served on 127.0.0.1, as a phone (RZ_LIGHTHOUSE_LAEUFE
+runs, 3 unless set) and as a desktop: prints each category's score and the
+phone's load figures, and fails below 1.0 in accessibility, best practices
+and SEO. Lighthouse comes from tests/web/package-lock.json.
 
     /usr/bin/python3 tests/web/lighthouse.py build-web/ri-razave.html
 """
@@ -16,6 +17,9 @@ from seite import CHROMIUM, HIER, Server  # noqa: E402
 LIGHTHOUSE = os.path.join(HIER, "node_modules", ".bin", "lighthouse")
 PFLICHT = ("accessibility", "best-practices", "seo")
 KATEGORIEN = ("performance",) + PFLICHT
+# The load figures printed beside the scores, in ms.
+MESSWERTE = (("first-contentful-paint", "FCP"), ("largest-contentful-paint", "LCP"),
+             ("total-blocking-time", "TBT"), ("speed-index", "speed index"))
 
 
 def pruefe(url, form):
@@ -36,21 +40,24 @@ def pruefe(url, form):
         with open(bericht, encoding="utf-8") as f:
             b = json.load(f)
     punkte = {k: b["categories"][k]["score"] for k in KATEGORIEN}
+    werte = {name: b["audits"][a]["numericValue"] for a, name in MESSWERTE}
     maengel = []
     for k in PFLICHT:
         for ref in b["categories"][k]["auditRefs"]:
             a = b["audits"][ref["id"]]
             if ref["weight"] and a["score"] is not None and a["score"] < 1:
                 maengel.append("%s: %s" % (k, a["id"]))
-    return punkte, maengel
+    return punkte, werte, maengel
 
 
 def main(pfad):
     fehler = 0
+    laeufe = int(os.environ.get("RZ_LIGHTHOUSE_LAEUFE", "3"))
     with Server(os.path.dirname(os.path.abspath(pfad))) as url:
-        for form in ("mobile", "desktop"):
-            punkte, maengel = pruefe(url + os.path.basename(pfad), form)
+        for form in ["mobile"] * laeufe + ["desktop"]:
+            punkte, werte, maengel = pruefe(url + os.path.basename(pfad), form)
             print("%-8s %s" % (form, ", ".join("%s %.2f" % (k, v) for k, v in punkte.items())))
+            print("         " + ", ".join("%s %.0f ms" % (k, v) for k, v in werte.items()))
             for m in maengel:
                 print("         falls short:", m)
             fehler += any(punkte[k] < 1 for k in PFLICHT)
