@@ -2,9 +2,9 @@
 # The page's tests: what the built page asks of a browser (test_anspruch.py),
 # the flowing layout's rows (test_fluss.py) and the page's own inflater
 # (test_entpacke.js), once; then every test of
-# test_page.py in each engine: headless Chromium, WebKit (WebKitGTK's
-# MiniBrowser) and Firefox, the latter two in real windows on Xvfb, one
-# after the other while Chromium's run goes on beside them.
+# test_page.py and test_merken.py in each engine: headless Chromium, WebKit
+# (WebKitGTK's MiniBrowser) and Firefox, the latter two in real windows on
+# Xvfb, in two lanes side by side.
 # axe-core, Lighthouse and MDN's compatibility data come from the lock file
 # (tests/web/package-lock.json).
 #   tests/web/run.sh build-web/ri-razave.html [chromium webkit firefox]
@@ -26,45 +26,58 @@ fi
     [ -f node_modules/@mdn/browser-compat-data/package.json ] || npm ci --no-audit --no-fund
 node test_entpacke.js
 RZ_SEITE="$seite" /usr/bin/python3 -m unittest test_anspruch.py test_fluss.py
-# One engine's tests, their output kept in $logs/ENGINE; WebKit and Firefox
-# in real windows on Xvfb.
+# One engine's tests (the modules named, else both), their output kept in
+# $logs/ENGINE.MODULES; WebKit and Firefox in real windows on Xvfb.
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 lauf() {
+    engine=$1
+    shift
+    module=${*:-test_page.py test_merken.py}
+    log=$logs/$engine.$(printf '%s' "$module" | tr ' ./' '___')
     beginn=$(date +%s)
-    if [ "$1" = chromium ]; then
-        RZ_ENGINE=$1 RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v test_page.py test_merken.py >"$logs/$1" 2>&1
+    rc=0
+    if [ "$engine" = chromium ]; then
+        # shellcheck disable=SC2086
+        RZ_ENGINE=$engine RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v $module >"$log" 2>&1 || rc=$?
     else
-        RZ_ENGINE=$1 RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24" \
-            /usr/bin/python3 -m unittest -v test_page.py test_merken.py >"$logs/$1" 2>&1
+        # shellcheck disable=SC2086
+        RZ_ENGINE=$engine RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24" \
+            /usr/bin/python3 -m unittest -v $module >"$log" 2>&1 || rc=$?
     fi
-    rc=$?
-    echo "== the page in $1: $(($(date +%s) - beginn)) s" >>"$logs/$1"
-    return $rc
+    echo "== the page in $engine ($module): $(($(date +%s) - beginn)) s" >>"$log"
+    [ $rc -eq 0 ] || echo "$engine" >>"$logs/gescheitert"
 }
-bahn() {
-    for engine in "$@"; do
-        lauf "$engine" || echo "$engine" >>"$logs/gescheitert"
-    done
-}
-# The tests wait on the browser far more than they compute, so headless
-# Chromium runs beside the others, which take their turns on one Xvfb.
-chromium= andere=
+# The tests wait on the browser far more than they compute, so two lanes run
+# side by side: headless Chromium, then Firefox's tests of what the page
+# keeps; WebKit, then Firefox's other tests. So both take about as long.
+chromium='' webkit='' firefox=''
 for engine in $engines; do
-    if [ "$engine" = chromium ]; then chromium=chromium; else andere="$andere $engine"; fi
+    case $engine in
+    chromium) chromium=1 ;;
+    webkit) webkit=1 ;;
+    firefox) firefox=1 ;;
+    *) echo "no engine $engine" >&2; exit 2 ;;
+    esac
 done
-# shellcheck disable=SC2086
-bahn $chromium &
+(
+    [ -z "$chromium" ] || lauf chromium
+    [ -z "$firefox" ] || [ -z "$chromium" ] || lauf firefox test_merken.py
+) &
 eins=$!
-# shellcheck disable=SC2086
-bahn $andere &
+(
+    [ -z "$webkit" ] || lauf webkit
+    if [ -n "$firefox" ]; then
+        if [ -n "$chromium" ]; then lauf firefox test_page.py; else lauf firefox; fi
+    fi
+) &
 zwei=$!
 wait $eins $zwei
 for engine in $engines; do
     echo "== the page in $engine"
-    cat "$logs/$engine"
+    cat "$logs/$engine".*
 done
 if [ -f "$logs/gescheitert" ]; then
-    echo "the page's tests failed in: $(tr '\n' ' ' <"$logs/gescheitert")" >&2
+    echo "the page's tests failed in: $(sort -u "$logs/gescheitert" | tr '\n' ' ')" >&2
     exit 1
 fi

@@ -260,7 +260,7 @@ class EarlyTap(MerkTest):
         s.d.get(url)
         s.warte_auf_start()
         s.fenster = fenster
-        return s.d.execute_script("return window.rzFrueh")
+        return s.warte(lambda: s.d.execute_script("return window.rzFrueh"))
 
     def test_every_window_opens_at_once_and_is_the_programs_once_it_runs(self):
         s = self.s
@@ -268,7 +268,7 @@ class EarlyTap(MerkTest):
         for fenster, bild in bilder.items():
             with self.subTest(fenster=fenster):
                 vorweg = FRUEHER_TIPP % {"knopf": s.menue[fenster], "fenster": fenster}
-                with Auslieferung(SEITE, vorweg=vorweg, stocke=b'id="rz-programm">') as url:
+                with Auslieferung(SEITE, vorweg=vorweg) as url:
                     frueh = self.tippe_frueh(url, fenster)
                     self.assertEqual(frueh, {"bereit": False, "offen": True, "nachZu": True,
                                              "beschaeftigt": "true", "tasteAbgelehnt": True})
@@ -284,7 +284,7 @@ class EarlyTap(MerkTest):
     def test_what_is_typed_in_it_is_kept_and_a_kept_window_waits_for_the_program(self):
         s = self.s
         vorweg = FRUEHER_TIPP % {"knopf": s.menue["NMR_Strafe"], "fenster": "NMR_Strafe"}
-        with Auslieferung(SEITE, vorweg=vorweg, stocke=b'id="rz-programm">') as url:
+        with Auslieferung(SEITE, vorweg=vorweg) as url:
             self.assertEqual(self.tippe_frueh(url, "NMR_Strafe")["offen"], True)
             self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
             s.tippe("Edit1", "12345")
