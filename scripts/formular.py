@@ -300,11 +300,9 @@ def dom(pfad, unit, vorab=None):
     raum(controls, breite)
     fluss(controls, breite)
     text = json.dumps(daten, ensure_ascii=False, separators=(",", ":"))
-    if vorab and vorab.endswith(".json"):
-        _schreibe(vorab, text + "\n")
-        text = json.dumps({K.VORAB: daten[K.FENSTERNAME]})
-    elif vorab:
-        _schreibe(vorab, "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
+    if vorab:
+        _schreibe(vorab, text + "\n" if vorab.endswith(".json") else
+                  "// Generated from %s.ui by scripts/formular.py; do not edit.\nRZ.vorab(%s);\n" % (unit, text))
         text = json.dumps({K.VORAB: daten[K.FENSTERNAME]})
     return (KOPF + "#include \"Formular_%s.h\"\n\n"
             "#include \"FensterDom.h\"\n\n"

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Packs the layouts of the page's windows (but the main menu's, which
 vorab.js draws) into one script, vorlagen.js: gzipped, as its base64, with
-which menu button opens which window and which windows keep their input. The page unpacks them at start, so a
-window can open at a tap before the program runs, and the program builds its
+which menu button opens which window and which windows keep their input. The
+page unpacks them once the menu is drawn (or at a tap before), so that a
+window can open at a tap before the program runs; the program builds its
 windows from them.
 
     vorlagen.py build-web/fensterliste.json build-web/.../vorlagen.js Unit2.json ...

@@ -68,9 +68,9 @@
   // The layouts of the windows the menu opens come packed with this script
   // (vorlagen.py): {fenster: {name: layout}, knoepfe: {menu button: name},
   // merkt: [the names of the windows that keep their input]}. The program
-  // builds its windows from them (baue).
-  // They are unpacked by the page's own inflater, at once: a few ms, where
-  // the browser's would take several turns of the event loop.
+  // builds its windows from them (baue). The page's own inflater unpacks
+  // them at once, in a few ms, where the browser's would take several turns
+  // of the event loop.
   var vorlagen = null, gepackteVorlagen = '';
   api.vorlagen = function (daten) { gepackteVorlagen = daten; };
   function vorlagenJetzt() {
