@@ -2,8 +2,7 @@
 // (a few ms); and the program's module for a browser that cannot unpack it
 // itself (no DecompressionStream: Safari before 16.4, Firefox before 113). A
 // plain inflater after the format's own description: stored, fixed and
-// dynamic Huffman blocks; the canonical codes decoded bit by bit, which is
-// quick enough for what it unpacks.
+// dynamic Huffman blocks; each code decoded by a table of its symbols.
 //   rzEntpacke(Uint8Array gzip) -> Uint8Array
 function rzEntpacke(d) {
   'use strict';
@@ -27,38 +26,56 @@ function rzEntpacke(d) {
   // The trailer's last four bytes: the unpacked size.
   var n = d.length, aus = new Uint8Array((d[n - 4] | d[n - 3] << 8 | d[n - 2] << 16 | d[n - 1] << 24) >>> 0), o = 0;
 
-  var puffer = 0, zahl = 0;
-  function bits(k) {
+  // The input's bits, the first lowest. Past the input's end zeros are read
+  // ahead (ueber counts them); taking one of them means it was cut short.
+  var puffer = 0, zahl = 0, ueber = 0;
+  function fuelle(k) {
     while (zahl < k) {
-      if (p >= n) throw new Error('gzip cut short');
-      puffer |= d[p++] << zahl;
+      if (p < n) puffer |= d[p++] << zahl;
+      else ueber += 8;
       zahl += 8;
     }
-    var w = puffer & ((1 << k) - 1);
+  }
+  function nimm(k) {
     puffer >>>= k;
     zahl -= k;
+    if (zahl < ueber) throw new Error('gzip cut short');
+  }
+  function bits(k) {
+    fuelle(k);
+    var w = puffer & ((1 << k) - 1);
+    nimm(k);
     return w;
   }
-  // A canonical code from the code length of each symbol: how many codes
-  // each length has, and the symbols in the order of their codes.
+  // A canonical code from the code length of each symbol, as a table: for
+  // the next bits of the input (as many as the longest code has), the
+  // symbol they begin with and its code's length (symbol << 4 | length; 0
+  // where no code begins so).
   function code(laengen) {
-    var anzahl = new Uint16Array(16), start = new Uint16Array(16), zeichen = new Uint16Array(laengen.length), i;
-    for (i = 0; i < laengen.length; i++) anzahl[laengen[i]]++;
+    var anzahl = new Uint16Array(16), naechster = new Uint16Array(16), max = 0, i, l;
+    for (i = 0; i < laengen.length; i++) {
+      anzahl[laengen[i]]++;
+      if (laengen[i] > max) max = laengen[i];
+    }
     anzahl[0] = 0;
-    for (i = 1; i < 16; i++) start[i] = start[i - 1] + anzahl[i - 1];
-    for (i = 0; i < laengen.length; i++) if (laengen[i]) zeichen[start[laengen[i]]++] = i;
-    return { anzahl: anzahl, zeichen: zeichen };
+    for (l = 1, i = 0; l < 16; l++) naechster[l] = i = (i + anzahl[l - 1]) << 1;
+    var tafel = new Uint16Array(1 << max);
+    for (i = 0; i < laengen.length; i++) {
+      l = laengen[i];
+      if (!l) continue;
+      var c = naechster[l]++, r = 0;
+      if (c >= 1 << l) throw new Error('gzip: damaged');
+      for (var j = 0; j < l; j++, c >>= 1) r = r << 1 | c & 1;
+      for (; r < tafel.length; r += 1 << l) tafel[r] = i << 4 | l;
+    }
+    return { tafel: tafel, max: max };
   }
   function symbol(c) {
-    for (var laenge = 1, kode = 0, erster = 0, index = 0; laenge < 16; laenge++) {
-      kode |= bits(1);
-      var k = c.anzahl[laenge];
-      if (kode - erster < k) return c.zeichen[index + kode - erster];
-      index += k;
-      erster = (erster + k) << 1;
-      kode <<= 1;
-    }
-    throw new Error('gzip: no such code');
+    fuelle(c.max);
+    var e = c.tafel[puffer & ((1 << c.max) - 1)];
+    if (!e) throw new Error('gzip: no such code');
+    nimm(e & 15);
+    return e >> 4;
   }
 
   var fest = null;
@@ -94,7 +111,10 @@ function rzEntpacke(d) {
     letzter = bits(1);
     var art = bits(2);
     if (art === 0) {
-      // Stored: from the next whole byte, its length and the length's complement.
+      // Stored: from the next whole byte, its length and the length's
+      // complement; whole bytes read ahead are given back.
+      if (ueber) throw new Error('gzip cut short');
+      p -= zahl >> 3;
       puffer = zahl = 0;
       var laenge = d[p] | d[p + 1] << 8;
       p += 4;
