@@ -17,11 +17,7 @@
   // rows in a grid at sizes a finger and an eye can use.
   var beruehrung = window.matchMedia('(pointer: coarse)');
   function passe(f) {
-    var breite = document.documentElement.clientWidth || window.innerWidth;
-    var fliesst = beruehrung.matches || breite < f.breite + 20;
-    f.dialog.classList.toggle('rz-fluss', fliesst);
-    f.huelle.style.width = fliesst ? '' : f.breite + 'px';
-    f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
+    var fliesst = bemesse(f);
     // A scroll bar that takes room of its own widens the content's box by
     // it. An overlay scroll bar takes none, yet with a mouse it takes the
     // clicks near the content's right edge, so the controls keep clear of
@@ -31,6 +27,16 @@
     var rand = balken === 0 && !beruehrung.matches && f.huelle.scrollHeight > f.huelle.clientHeight + 1;
     f.dialog.classList.toggle('rz-rollrand', rand);
     if (!fliesst && (balken || rand)) f.huelle.style.width = f.breite + (rand ? ROLLRAND : balken) + 'px';
+  }
+  // A window's size, before it is shown too, so that showing it lays the
+  // page out once.
+  function bemesse(f) {
+    var breite = document.documentElement.clientWidth || window.innerWidth;
+    var fliesst = beruehrung.matches || breite < f.breite + 20;
+    f.dialog.classList.toggle('rz-fluss', fliesst);
+    f.huelle.style.width = fliesst ? '' : f.breite + 'px';
+    f.huelle.style.height = fliesst ? '' : f.hoehe + 'px';
+    return fliesst;
   }
   function passeAlle() {
     fenster.forEach(function (f) { if (f.dialog) { passe(f); passeTexte(f); } });

@@ -7,6 +7,7 @@
   function zeigeHaupt(f) {
     if (f.dialog.open) return;
     f.dialog.classList.add('rz-haupt');
+    bemesse(f);
     f.dialog.show();
     f.zu.hidden = true;
     document.title = f.titel;
@@ -20,7 +21,7 @@
     // puts it on the first control.
     var ziel = f.zuletzt;
     if (haupt) zeigeHaupt(f);
-    else if (!f.dialog.open) { f.dialog.showModal(); vermerkeOffen(nr, true); }
+    else if (!f.dialog.open) { bemesse(f); f.dialog.showModal(); vermerkeOffen(nr, true); }
     else if (f.frueh) { uebernimm(f); vermerkeOffen(nr, true); }
     passe(f);
     passeTexte(f);

@@ -57,7 +57,8 @@
           nichtGestartet(fehler);
           return;
         }
-        requestAnimationFrame(function () { setTimeout(ladeProgramm, 0); });
+        // A window a tap opened meanwhile is drawn before the program loads.
+        requestAnimationFrame(function () { setTimeout(function () { api.gemalt.then(ladeProgramm); }, 0); });
       }, 0);
     });
   };
@@ -107,6 +108,7 @@
     errichte(f);
     f.frueh = true;
     api.gemalt = new Promise(function (fertig) { requestAnimationFrame(function () { setTimeout(fertig, 0); }); });
+    bemesse(f);
     f.dialog.showModal();
     f.dialog.inert = true;
     f.dialog.setAttribute('aria-busy', 'true');
