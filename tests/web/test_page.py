@@ -94,6 +94,10 @@ class Faelle:
                 if "ungueltig" in schritt:
                     self.assertEqual(s.element(schritt["ungueltig"]).get_attribute("aria-invalid"), "true")
                     continue
+                # A box that no step expected would still be open when a
+                # result is read; a key (Escape) would close it unseen.
+                if "erwarte" in schritt or "taste" in schritt or "schliesse" in schritt:
+                    self.assertEqual(s.boxen(), [], "unexpected box")
                 if "erwarte" in schritt:
                     for name, text in schritt["erwarte"].items():
                         self.assertEqual(s.gezeigt(name), text, name)
@@ -106,11 +110,13 @@ class Faelle:
                 if "oeffnet" in schritt:
                     self.betrachte(schritt["oeffnet"], fall)
                 erwartet = schritt.get("box", [])
-                gesehen = s.beantworte(len(erwartet))
-                for box, soll in zip(gesehen, erwartet):
-                    self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
-                    self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
-                self.assertEqual(s.boxen(), [], "unexpected box")
+                if erwartet:
+                    gesehen = s.beantworte(len(erwartet))
+                    for box, soll in zip(gesehen, erwartet):
+                        self.assertEqual({k: box[k] for k in ("text", "titel", "fehler")}, soll)
+                        self.assertEqual((box["knoepfe"], box["rolle"]), (1, "alertdialog"))
+                    self.assertEqual(s.boxen(), [], "unexpected box")
+        self.assertEqual(s.boxen(), [], "unexpected box")
         self.betrachte(fall["fenster"], fall)
 
     def betrachte(self, fenster, fall=None):
