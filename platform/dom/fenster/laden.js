@@ -47,18 +47,21 @@
     f.dialog.addEventListener('click', frueh, true);
     // Once the menu is drawn: the storage is opened and the layouts are
     // unpacked; then the program loads, so that a tap meanwhile opens its
-    // window at once.
+    // window at once. Each in a task of its own, so that the page answers a
+    // tap between them.
     requestAnimationFrame(function () {
       setTimeout(function () {
         lager();
-        try {
-          vorlagenJetzt();
-        } catch (fehler) {
-          nichtGestartet(fehler);
-          return;
-        }
-        // A window a tap opened meanwhile is drawn before the program loads.
-        requestAnimationFrame(function () { setTimeout(function () { api.gemalt.then(ladeProgramm); }, 0); });
+        setTimeout(function () {
+          try {
+            vorlagenJetzt();
+          } catch (fehler) {
+            nichtGestartet(fehler);
+            return;
+          }
+          // A window a tap opened meanwhile is drawn before the program loads.
+          requestAnimationFrame(function () { setTimeout(function () { api.gemalt.then(ladeProgramm); }, 0); });
+        }, 0);
       }, 0);
     });
   };
@@ -137,11 +140,15 @@
     var programm = document.getElementById('rz-programm'), s = document.createElement('script');
     var text = programm.textContent, modul = text.indexOf('data:application/gzip;base64,');
     modul = text.slice(modul, text.indexOf('"', modul));
-    // The module compiles while the program's script is read and run.
+    // The module compiles while the decimal separator is asked and the
+    // program's script is read and run, each in a task of its own.
     api.modul = kompiliere(modul.slice(modul.indexOf(',') + 1));
-    s.textContent = text;
     programm.remove();
-    document.body.appendChild(s);
+    api.trenner = new Promise(function (fertig) { setTimeout(function () { frageTrenner(); fertig(); }, 0); });
+    setTimeout(function () {
+      s.textContent = text;
+      document.body.appendChild(s);
+    }, 0);
   }
   function bytes(base64) {
     var text = atob(base64), b = new Uint8Array(text.length);
@@ -175,15 +182,24 @@
     }, 0);
   }
 
-  api.dezimaltrenner = function () {
+  // The decimal separator of the browser's language. The browser's number
+  // formats load slowly the first time (on a slow phone as long as the
+  // program's start), so they are asked in a task of their own (ladeProgramm).
+  var trenner = null;
+  function frageTrenner() {
     try {
       var teil = new Intl.NumberFormat(navigator.language).formatToParts(1.5).filter(function (p) {
         return p.type === 'decimal';
       })[0];
-      return teil ? teil.value : '.';
+      trenner = teil ? teil.value : '.';
     } catch (e) {
-      return '.';
+      trenner = '.';
     }
+  }
+  api.trenner = Promise.resolve();
+  api.dezimaltrenner = function () {
+    if (trenner === null) frageTrenner();
+    return trenner;
   };
   api.gescheitert = nichtGestartet;
   api.beende = function () {
@@ -196,13 +212,16 @@
 
 // The runtime instantiates the module that the page began to compile before
 // the runtime's script ran (RZ.modul), and starts the program once a window
-// opened meanwhile is drawn. A module that does not start leaves word of it
-// in place of the menu, not a menu that does nothing.
+// opened meanwhile is drawn and the decimal separator is known. A module
+// that does not start leaves word of it in place of the menu, not a menu
+// that does nothing.
 var Module = {
   instantiateWasm: function (imports, fertig) {
     var modul;
     RZ.modul.then(function (m) { modul = m; return WebAssembly.instantiate(m, imports); })
-      .then(function (instanz) { return RZ.gemalt.then(function () { fertig(instanz, modul); }); })
+      .then(function (instanz) {
+        return Promise.all([RZ.gemalt, RZ.trenner]).then(function () { fertig(instanz, modul); });
+      })
       .catch(RZ.gescheitert);
     return {};
   }
