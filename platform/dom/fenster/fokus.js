@@ -12,7 +12,7 @@
     f.zu.hidden = true;
     document.title = f.titel;
     // Drawn and taking clicks after the next frame: the mark the benchmark reads.
-    requestAnimationFrame(function () { setTimeout(function () { performance.mark('rz-hauptmenue'); }, 0); });
+    nachBild(function () { performance.mark('rz-hauptmenue'); });
   }
 
   api.zeige = function (nr, haupt) {

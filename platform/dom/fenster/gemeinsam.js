@@ -19,6 +19,12 @@ var RZ = (function () {
   // What C++ calls, window.RZ; each part adds its methods.
   var api = {};
 
+  // Calls f in the first task after the next frame: once what the page
+  // shows now is drawn.
+  function nachBild(f) {
+    requestAnimationFrame(function () { setTimeout(f, 0); });
+  }
+
   // A method of the API that C++ calls with a control's number n first.
   // One that reads builds the control's window first; one that sets waits
   // until the window is built, and is then done in order.

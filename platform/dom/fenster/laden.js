@@ -49,19 +49,17 @@
     // unpacked; then the program loads, so that a tap meanwhile opens its
     // window at once. Each in a task of its own, so that the page answers a
     // tap between them.
-    requestAnimationFrame(function () {
+    nachBild(function () {
+      lager();
       setTimeout(function () {
-        lager();
-        setTimeout(function () {
-          try {
-            vorlagenJetzt();
-          } catch (fehler) {
-            nichtGestartet(fehler);
-            return;
-          }
-          // A window a tap opened meanwhile is drawn before the program loads.
-          requestAnimationFrame(function () { setTimeout(function () { api.gemalt.then(ladeProgramm); }, 0); });
-        }, 0);
+        try {
+          vorlagenJetzt();
+        } catch (fehler) {
+          nichtGestartet(fehler);
+          return;
+        }
+        // A window a tap opened meanwhile is drawn before the program loads.
+        nachBild(function () { api.gemalt.then(ladeProgramm); });
       }, 0);
     });
   };
@@ -110,7 +108,7 @@
     f.merkt = vorlagen.merkt.indexOf(name) >= 0;
     errichte(f);
     f.frueh = true;
-    api.gemalt = new Promise(function (fertig) { requestAnimationFrame(function () { setTimeout(fertig, 0); }); });
+    api.gemalt = new Promise(nachBild);
     bemesse(f);
     f.dialog.showModal();
     f.dialog.inert = true;
