@@ -233,7 +233,10 @@ class Loading(SeitenTest):
               knopf.click();
             }).observe(document, { childList: true, subtree: true });""" % s.menue["NMR_Strafe"]) as url:
             s.d.get(url)
-            s.warte(lambda: s.offen("NMR_Strafe"), 10)
+            # The window may open before the program runs; the program then
+            # takes it over (no longer busy) and gives it the focus.
+            s.warte(lambda: s.d.execute_script(
+                "var d = document.getElementById('NMR_Strafe'); return d && d.open && !d.hasAttribute('aria-busy');"), 10)
         self.assertTrue(s.d.execute_script("return window.rzFrueh"), "clicked only after the program ran")
         self.assertEqual(s.fokus(), "NMR_Strafe-Edit1")
 
