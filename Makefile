@@ -132,7 +132,7 @@ SEED ?= 22
 ENGINE ?= chromium
 DIFFERENTIAL_TEST_N ?= 6000
 DIFFERENTIAL_SLICE_N ?= 2000
-bildschirm = $(if $(filter chromium,$(1)),,xvfb-run -a -s "-screen 0 1280x1024x24")
+bildschirm = $(if $(filter chromium,$(1)),,xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 differential: configure-test web
 	cmake --build --preset default -j$(JOBS) --target differential_desktop
 	$(call bildschirm,$(ENGINE)) /usr/bin/python3 tests/differential/differential.py --engine $(ENGINE) \

@@ -83,7 +83,7 @@ exe_details() {
 }
 step "ri-razave.exe: GUI program, icon, version $VERSION" exe_details
 step "ri-razave.exe under Xvfb, 123 in the NMR window" \
-    xvfb-run -a -s "-screen 0 800x600x24" "$HERE/nmr-picture.sh" "$EXE" "$ROOT/docs"
+    xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$HERE/nmr-picture.sh" "$EXE" "$ROOT/docs"
 
 [ $fails -eq 0 ] || { echo "$fails step(s) failed"; exit 1; }
 echo "All Windows tests passed."

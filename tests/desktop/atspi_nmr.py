@@ -140,8 +140,12 @@ def starte_xvfb(gestartet):
         if os.path.exists("/tmp/.X%d-lock" % nummer):
             continue
         lesen, schreiben = os.pipe()
+        # -noreset: by default the server resets when its last client leaves,
+        # and the reset drops every client still in its connection set-up (a
+        # helper leaving as the program connects made the program end with
+        # "could not connect to display").
         xvfb = starte(["Xvfb", ":%d" % nummer, "-displayfd", str(schreiben), "-screen", "0", "1024x768x24",
-                       "-nolisten", "tcp"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+                       "-nolisten", "tcp", "-noreset"], pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
                       stderr=subprocess.DEVNULL)
         os.close(schreiben)
         try:

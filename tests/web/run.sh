@@ -42,7 +42,7 @@ lauf() {
         RZ_ENGINE=$engine RZ_SEITE="$seite" /usr/bin/python3 -m unittest -v $module >"$log" 2>&1 || rc=$?
     else
         # shellcheck disable=SC2086
-        RZ_ENGINE=$engine RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24" \
+        RZ_ENGINE=$engine RZ_SEITE="$seite" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
             /usr/bin/python3 -m unittest -v $module >"$log" 2>&1 || rc=$?
     fi
     echo "== the page in $engine ($module): $(($(date +%s) - beginn)) s" >>"$log"
