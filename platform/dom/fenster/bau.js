@@ -43,17 +43,19 @@
     return x && x.k === art ? x.nummer : -1;
   };
 
-  function lage(e, g) {
-    e.style.position = 'absolute';
-    e.style.left = g[0] + 'px'; e.style.top = g[1] + 'px';
-    e.style.width = g[2] + 'px'; e.style.height = g[3] + 'px';
+  // A control's place and font as the text of its inline style, which is
+  // set at once: one style to read rather than one for each property.
+  function lage(g, breite, hoehe) {
+    return 'position:absolute;left:' + g[0] + 'px;top:' + g[1] + 'px;width:' + (breite || g[2] + 'px') +
+      ';height:' + (hoehe || g[3] + 'px') + ';';
   }
-  function schrift(e, c) {
-    var stil = c[SCHRIFTSTIL];
-    if (c[SCHRIFTHOEHE] !== undefined) e.style.fontSize = Math.abs(c[SCHRIFTHOEHE]) + 'px';
-    if (stil && stil.indexOf('fsBold') >= 0) e.style.fontWeight = 'bold';
-    if (stil && stil.indexOf('fsUnderline') >= 0) e.style.textDecoration = 'underline';
-    if (c[FARBE]) e.style.color = FARBEN[c[FARBE]] || '#000';
+  function schrift(c) {
+    var stil = c[SCHRIFTSTIL], s = '';
+    if (c[SCHRIFTHOEHE] !== undefined) s += 'font-size:' + Math.abs(c[SCHRIFTHOEHE]) + 'px;';
+    if (stil && stil.indexOf('fsBold') >= 0) s += 'font-weight:bold;';
+    if (stil && stil.indexOf('fsUnderline') >= 0) s += 'text-decoration:underline;';
+    if (c[FARBE]) s += 'color:' + (FARBEN[c[FARBE]] || '#000') + ';';
+    return s;
   }
   function auswahl(f, id, typ, name, text, eltern) {
     var l = neu('label', 'rz-wahl', eltern);
@@ -135,7 +137,7 @@
           var hoch = (g[3] - 18) / zeilen, breit = (g[2] - 12) / spalten;
           x.items.forEach(function (t, i) {
             var w2 = auswahl(f, id + '-' + i, 'radio', id, t, dom);
-            lage(w2.huelle, [6 + Math.floor(i / zeilen) * breit, 15 + (i % zeilen) * hoch, breit - 4, hoch]);
+            w2.huelle.style.cssText = lage([6 + Math.floor(i / zeilen) * breit, 15 + (i % zeilen) * hoch, breit - 4, hoch]);
             w2.feld.checked = i === c[INDEX];
             w2.feld.addEventListener('change', function () {
               if (!w2.feld.checked || x.index === i) return;
@@ -184,14 +186,10 @@
     else if (!feld) dom.id = id;
     if (c[VORLESENAME] && feld) feld.setAttribute('aria-label', c[VORLESENAME]);
     if (c[VORLESETEXT] && feld) feld.setAttribute('aria-description', c[VORLESETEXT]);
-    dom.style.position = 'absolute';
-    lage(dom, g);
-    if (art === 'TLabel' && c[AUTOGROESSE] !== false) {
-      dom.style.width = c[UMBRUCH] ? g[2] + 'px' : 'auto'; dom.style.height = 'auto';
-    }
-    schrift(dom, c);
+    // A label that sizes itself: as high as its text, as wide too unless it wraps.
+    var stil = art === 'TLabel' && c[AUTOGROESSE] !== false ? lage(g, c[UMBRUCH] ? '' : 'auto', 'auto') : lage(g);
+    dom.style.cssText = stil + schrift(c) + platz(dom, c);
     x.dom = dom; x.feld = feld;
-    platz(x, c);
     if (art === 'TLabel') { x.raum = c[RAUM]; if (c[UMBRUCH] || c[AUTOGROESSE] === false) x.hoehe = g[3]; }
     if (feld && (art === 'TEdit' || art === 'TComboBox')) {
       eingabe(feld, c);
@@ -227,7 +225,8 @@
   function errichte(f) {
     if (f.dialog) return f;
     var d = f.daten, nr = fenster.indexOf(f);
-    var dialog = neu('dialog', 'rz-fenster', document.body);
+    // Built apart from the page and then put in it at once.
+    var dialog = neu('dialog', 'rz-fenster');
     dialog.id = f.name;
     dialog.setAttribute('aria-labelledby', f.name + '-titel');
     var kopf = neu('div', 'rz-kopf', dialog);
@@ -275,6 +274,7 @@
       if (document.activeElement !== dialog || vorDemKlick === dialog || !getSelection().isCollapsed) return;
       if (vorDemKlick && dialog.contains(vorDemKlick)) vorDemKlick.focus(); else dialog.blur();
     });
+    document.body.appendChild(dialog);
     merkeFenster(f, nr);
     f.warte.forEach(function (w) { w[0].apply(null, w[1]); });
     f.warte = null;

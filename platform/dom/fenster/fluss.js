@@ -2,14 +2,14 @@
   // The flowing layout, and texts and sizes fitted to the screen.
 
   // Where the control goes when its window flows: its row, first column and
-  // columns on the grid (c[FLUSS], from formular.py).
-  function platz(x, c) {
+  // columns on the grid (c[FLUSS], from formular.py), as its style's
+  // properties (lage).
+  function platz(dom, c) {
     var fl = c[FLUSS], hoehe = c[SCHRIFTHOEHE];
-    if (hoehe !== undefined && Math.abs(hoehe) >= GROSSE_SCHRIFT_AB) x.dom.classList.add('rz-gross');
-    if (!fl) return;
-    x.dom.style.setProperty('--zeile', fl[0]);
-    x.dom.style.setProperty('--spalte', fl[1] + ' / span ' + fl[2]);
-    if (fl[1] > 1) x.dom.classList.add('rz-rechts');
+    if (hoehe !== undefined && Math.abs(hoehe) >= GROSSE_SCHRIFT_AB) dom.classList.add('rz-gross');
+    if (!fl) return '';
+    if (fl[1] > 1) dom.classList.add('rz-rechts');
+    return '--zeile:' + fl[0] + ';--spalte:' + fl[1] + ' / span ' + fl[2] + ';';
   }
 
   // A window whose designed layout does not fit the screen's width, or any
@@ -29,9 +29,13 @@
     if (!fliesst && (balken || rand)) f.huelle.style.width = f.breite + (rand ? ROLLRAND : balken) + 'px';
   }
   // A window's size, before it is shown too, so that showing it lays the
-  // page out once.
-  function bemesse(f) {
-    var breite = document.documentElement.clientWidth || window.innerWidth;
+  // page out once; the screen's width read before its window was built
+  // (sichtbreite), as reading it after would lay the page out before that.
+  function sichtbreite() {
+    return document.documentElement.clientWidth || window.innerWidth;
+  }
+  function bemesse(f, breite) {
+    if (breite === undefined) breite = sichtbreite();
     var fliesst = beruehrung.matches || breite < f.breite + 20;
     f.dialog.classList.toggle('rz-fluss', fliesst);
     f.huelle.style.width = fliesst ? '' : f.breite + 'px';

@@ -3,12 +3,14 @@
   // control goes away, by Tab, Enter and Escape; the focused control and a
   // new result kept in view.
 
-  // The main menu is the page itself.
-  function zeigeHaupt(f) {
+  // The main menu is the page itself: open, without the focus a dialog's
+  // showing gives (it would lay the page out before the menu is first
+  // drawn); the program gives the focus when it shows the menu.
+  function zeigeHaupt(f, breite) {
     if (f.dialog.open) return;
     f.dialog.classList.add('rz-haupt');
-    bemesse(f);
-    f.dialog.show();
+    bemesse(f, breite);
+    f.dialog.open = true;
     f.zu.hidden = true;
     document.title = f.titel;
     // Drawn and taking clicks after the next frame: the mark the benchmark reads.
@@ -16,12 +18,12 @@
   }
 
   api.zeige = function (nr, haupt) {
-    var f = errichte(fenster[nr]);
+    var breite = sichtbreite(), f = errichte(fenster[nr]);
     // Where the focus was when the window closed, read before showModal
     // puts it on the first control.
     var ziel = f.zuletzt;
-    if (haupt) zeigeHaupt(f);
-    else if (!f.dialog.open) { bemesse(f); f.dialog.showModal(); vermerkeOffen(nr, true); }
+    if (haupt) zeigeHaupt(f, breite);
+    else if (!f.dialog.open) { bemesse(f, breite); f.dialog.showModal(); vermerkeOffen(nr, true); }
     else if (f.frueh) { uebernimm(f); vermerkeOffen(nr, true); }
     passe(f);
     passeTexte(f);

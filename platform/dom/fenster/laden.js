@@ -41,14 +41,15 @@
       sageNein(grund, ALT);
       return;
     }
+    // The page is empty yet: its width is the window's, read without laying
+    // the page out before the menu is drawn.
     var f = errichte(fenster[neuesFenster(d)]);
-    zeigeHaupt(f);
-    passe(f);
+    zeigeHaupt(f, window.innerWidth);
     f.dialog.addEventListener('click', frueh, true);
     // Once the menu is drawn: the storage is opened and the layouts are
-    // unpacked; then the program loads, so that a tap meanwhile opens its
-    // window at once. Each in a task of its own, so that the page answers a
-    // tap between them.
+    // unpacked (if the browser has not done so meanwhile); then the program
+    // loads, so that a tap meanwhile opens its window at once. Each in a
+    // task of its own, so that the page answers a tap between them.
     nachBild(function () {
       lager();
       setTimeout(function () {
@@ -68,18 +69,50 @@
   }
 
   // The layouts of the windows the menu opens come packed with this script
-  // (vorlagen.py): {fenster: {name: layout}, knoepfe: {menu button: name},
-  // merkt: [the names of the windows that keep their input]}. The program
-  // builds its windows from them (baue). The page's own inflater unpacks
-  // them at once, in a few ms, where the browser's would take several turns
-  // of the event loop.
+  // (vorlagen.py): a line {namen, knoepfe: {menu button: name}, merkt: [the
+  // names of the windows that keep their input]}, then each window's layout
+  // on a line of its own, read when that window is first needed. The
+  // program builds its windows from them (baue). The browser unpacks them
+  // as soon as they are here, while the menu is drawn (a stream read and
+  // written directly is done within the script's own turn of the event
+  // loop); where it cannot, or a tap comes first, the page's own inflater
+  // does, at once.
   var vorlagen = null, gepackteVorlagen = '';
-  api.vorlagen = function (daten) { gepackteVorlagen = daten; };
+  function leseVorlagen(text) {
+    var zeilen = text.split('\n'), kopf = JSON.parse(zeilen[0]), gelesen = {};
+    kopf.fenster = function (name) {
+      var i = kopf.namen.indexOf(name);
+      if (i >= 0 && !gelesen[name]) gelesen[name] = JSON.parse(zeilen[i + 1]);
+      return gelesen[name];
+    };
+    return kopf;
+  }
+  api.vorlagen = function (daten) {
+    gepackteVorlagen = daten;
+    if (typeof DecompressionStream !== 'function') return;
+    try {
+      var strom = new DecompressionStream('gzip'), schreiber = strom.writable.getWriter();
+      var leser = strom.readable.getReader(), teile = [], laenge = 0;
+      schreiber.write(bytes(daten)).catch(function () {});
+      schreiber.close().catch(function () {});
+      var weiter = function (stueck) {
+        if (!stueck.done) {
+          teile.push(stueck.value);
+          laenge += stueck.value.length;
+          return leser.read().then(weiter);
+        }
+        var alles = new Uint8Array(laenge);
+        teile.reduce(function (stelle, teil) { alles.set(teil, stelle); return stelle + teil.length; }, 0);
+        if (!vorlagen) vorlagen = leseVorlagen(new TextDecoder().decode(alles));
+      };
+      leser.read().then(weiter).catch(function () {});  // the page's inflater says what is wrong
+    } catch (e) {}
+  };
   function vorlagenJetzt() {
-    if (!vorlagen) vorlagen = JSON.parse(new TextDecoder().decode(rzEntpacke(bytes(gepackteVorlagen))));
+    if (!vorlagen) vorlagen = leseVorlagen(new TextDecoder().decode(rzEntpacke(bytes(gepackteVorlagen))));
     return vorlagen;
   }
-  api.vorlage = function (name) { return vorlagenJetzt().fenster[name]; };
+  api.vorlage = function (name) { return vorlagenJetzt().fenster(name); };
   // The window opened before the program ran is drawn before it starts.
   api.gemalt = Promise.resolve();
 
@@ -104,15 +137,18 @@
     if (name && nichtsFuer(name)) oeffneFrueh(name);
   }
   function oeffneFrueh(name) {
-    var f = fenster[neuesFenster(vorlagen.fenster[name])];
+    var f = fenster[neuesFenster(vorlagen.fenster(name))];
     f.merkt = vorlagen.merkt.indexOf(name) >= 0;
+    var breite = sichtbreite();
     errichte(f);
     f.frueh = true;
     api.gemalt = new Promise(nachBild);
-    bemesse(f);
-    f.dialog.showModal();
+    bemesse(f, breite);
+    // Inert before it is shown, so that showing it lays it out once and
+    // gives no control the focus.
     f.dialog.inert = true;
     f.dialog.setAttribute('aria-busy', 'true');
+    f.dialog.showModal();
     // A browser without inert: no click, key or input reaches it either.
     ['click', 'keydown', 'beforeinput'].forEach(function (art) {
       f.dialog.addEventListener(art, function (ev) {
@@ -149,6 +185,7 @@
     }, 0);
   }
   function bytes(base64) {
+    if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
     var text = atob(base64), b = new Uint8Array(text.length);
     for (var i = 0; i < text.length; i++) b[i] = text.charCodeAt(i);
     return b;
