@@ -5,8 +5,8 @@ through a link or the browser's storage, must not be able to run a script
 or send anything anywhere:
 
 - scripts: only the page's own, each by the sha256 of its text (the first
-  script, and the program's, which laden.js runs from the text of the inert
-  "rz-programm" element through a script element it creates), and
+  script, and the program's, which laden.js runs from the text of the
+  "rz-programm" comment through a script element it creates), and
   WebAssembly, which a policy blocks unless it allows 'wasm-unsafe-eval';
 - its style by the sha256 of its text (the page's scripts set styles through
   the element's style properties, which no policy restricts);
@@ -27,8 +27,9 @@ import sys
 
 SKRIPT = re.compile(r"<script([^>]*)>(.*?)</script>", re.S)
 STIL = re.compile(r"<style([^>]*)>(.*?)</style>", re.S)
-# The one script that does not run where it stands: laden.js runs its text.
-PROGRAMM = ' type="text/plain" id="rz-programm"'
+# The one script that does not run where it stands, a comment's text that
+# laden.js runs (packe.py).
+PROGRAMM = re.compile(r"<!--rz-programm\n(.*?)-->", re.S)
 # A browser finds the page's encoding only in its first 1024 bytes.
 KODIERUNG = '<meta charset="utf-8">'
 
@@ -42,9 +43,13 @@ def richtlinie(seite):
     # A browser hashes the text as parsed, with every line ending made "\n".
     if "\r" in seite:
         raise SystemExit("the page has a carriage return: a browser would hash its scripts otherwise")
-    skripte = []
+    programm = PROGRAMM.findall(seite)
+    if len(programm) != 1:
+        raise SystemExit("expected the program's script once: packe.py runs first")
+    skripte = [hash_von(programm[0])]
+    seite = PROGRAMM.sub("", seite)
     for attribute, text in SKRIPT.findall(seite):
-        if attribute not in ("", PROGRAMM):
+        if attribute:
             raise SystemExit("a script with <script%s>: the page runs none but its own inline ones" % attribute)
         skripte.append(hash_von(text))
     stile = []
@@ -58,8 +63,6 @@ def richtlinie(seite):
     verboten = re.findall(r"<[a-z][^>]*\s(?:on[a-z]+|style)=", markup)
     if verboten:
         raise SystemExit("the policy would refuse %s" % verboten[0])
-    if seite.count("<script%s>" % PROGRAMM) != 1:
-        raise SystemExit("expected the program's script once: packe.py runs first")
     return "; ".join([
         "default-src 'none'",
         "script-src %s 'wasm-unsafe-eval'" % " ".join(skripte),

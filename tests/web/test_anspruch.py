@@ -52,7 +52,8 @@ class Anspruch(unittest.TestCase):
         self.assertEqual(pruefung.returncode, 0, pruefung.stderr)
 
     def test_the_scripts_are_ecmascript_2017_the_first_es5(self):
-        skripte = re.findall(r"<script[^>]*>(.*?)</script>", self.seite, re.S)
+        skripte = re.findall(r"<script[^>]*>(.*?)</script>", self.seite, re.S) + \
+            re.findall(r"<!--rz-programm\n(.*?)-->", self.seite, re.S)
         self.assertEqual(len(skripte), 2, "the first script and the program")
         fassungen = [subprocess.run(["node", "-e", FASSUNG, ACORN], input=s, capture_output=True, text=True,
                                     check=True).stdout.strip() for s in skripte]
@@ -62,13 +63,16 @@ class Anspruch(unittest.TestCase):
 
 class Teile(html.parser.HTMLParser):
     """The page as a browser parses it: its elements in order with their
-    attributes, and the texts of its scripts and styles."""
+    attributes, the texts of its scripts and styles, and its comments."""
 
     def __init__(self, text):
         super().__init__(convert_charrefs=True)
-        self.elemente, self.texte, self.offen = [], [], None
+        self.elemente, self.texte, self.kommentare, self.offen = [], [], [], None
         self.feed(text)
         self.close()
+
+    def handle_comment(self, data):
+        self.kommentare.append(data)
 
     def handle_starttag(self, tag, attrs):
         self.elemente.append((tag, dict(attrs)))
@@ -117,12 +121,14 @@ class Richtlinie(unittest.TestCase):
 
     def test_scripts_are_the_pages_own_by_hash_and_webassembly(self):
         skripte = [(a, text) for t, a, text in self.teile.texte if t == "script"]
-        # The program's script is inert text, run by the first script through
-        # a script element with the same text: it needs its hash too.
-        self.assertIn({"type": "text/plain", "id": "rz-programm"}, [a for a, _ in skripte])
-        self.assertEqual([a for a, _ in skripte if a not in ({}, {"type": "text/plain", "id": "rz-programm"})], [])
+        self.assertEqual([a for a, _ in skripte if a], [])
+        # The program's script is a comment's text, run by the first script
+        # through a script element with the same text: it needs its hash too.
+        programm = [k[len("rz-programm\n"):] for k in self.teile.kommentare if k.startswith("rz-programm\n")]
+        self.assertEqual(len(programm), 1)
         erlaubt = self.richtlinie.get("script-src", [])
-        self.assertEqual(sorted(erlaubt), sorted([sha256(text) for _, text in skripte] + ["'wasm-unsafe-eval'"]))
+        self.assertEqual(sorted(erlaubt), sorted([sha256(text) for _, text in skripte] + [sha256(programm[0])] +
+                                                 ["'wasm-unsafe-eval'"]))
 
     def test_styles_are_the_pages_own_by_hash(self):
         stile = [text for t, _, text in self.teile.texte if t == "style"]

@@ -211,10 +211,10 @@ class Loading(SeitenTest):
             self.assertEqual(s.konsolenfehler(), [])
 
     def test_a_page_that_arrives_slowly_still_starts(self):
-        # The connection stalls inside the program's script element: the
-        # menu is drawn by then, the program is not all there yet.
+        # The connection stalls inside the program's script (a comment's
+        # text): the menu is drawn by then, the program is not all there yet.
         s = self.s
-        with Auslieferung(SEITE, stocke=b'id="rz-programm">') as url:
+        with Auslieferung(SEITE, stocke=b'<!--rz-programm\n') as url:
             s.d.get(url)
             s.warte(lambda: s.d.execute_script("return performance.getEntriesByName('rz-bereit').length"), 10)
             self.assertTrue(s.d.execute_script("return performance.getEntriesByName('rz-hauptmenue').length"))

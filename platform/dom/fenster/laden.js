@@ -164,20 +164,24 @@
     f.dialog.inert = false;
     f.dialog.removeAttribute('aria-busy');
   }
+  // The program's script is the text of the comment "rz-programm" (packe.py),
+  // which is there once the page has arrived.
+  var PROGRAMM = 'rz-programm\n';
   function ladeProgramm() {
-    // The program's script element is there as soon as its start tag is;
-    // its text, only once the page has arrived.
     if (document.readyState === 'loading') {
       document.addEventListener('DOMContentLoaded', ladeProgramm, { once: true });
       return;
     }
-    var programm = document.getElementById('rz-programm'), s = document.createElement('script');
-    var text = programm.textContent, modul = text.indexOf('data:application/gzip;base64,');
+    var programm = [].filter.call(document.body.childNodes, function (k) {
+      return k.nodeType === Node.COMMENT_NODE && k.data.lastIndexOf(PROGRAMM, 0) === 0;
+    })[0];
+    var s = document.createElement('script');
+    var text = programm.data.slice(PROGRAMM.length), modul = text.indexOf('data:application/gzip;base64,');
+    programm.remove();
     modul = text.slice(modul, text.indexOf('"', modul));
     // The module compiles while the decimal separator is asked and the
     // program's script is read and run, each in a task of its own.
     api.modul = kompiliere(modul.slice(modul.indexOf(',') + 1));
-    programm.remove();
     api.trenner = new Promise(function (fertig) { setTimeout(function () { frageTrenner(); fertig(); }, 0); });
     setTimeout(function () {
       s.textContent = text;
