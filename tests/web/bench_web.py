@@ -167,6 +167,9 @@ def langsam(s, url, seite, laeufe):
 
 def main(pfad):
     laeufe = int(os.environ.get("RZ_LAEUFE", "15"))
+    # The slowed runs move by a frame or two from one to the next: their
+    # medians need as many runs as the quick ones.
+    gebremst = int(os.environ.get("RZ_LANGSAM_LAEUFE", "15"))
     with open(pfad, "rb") as f:
         daten = f.read()
     print("ri-razave.html: %d bytes raw, %d bytes gzipped (-9)" % (len(daten), len(gzip.compress(daten, 9))))
@@ -186,12 +189,12 @@ def main(pfad):
         with tempfile.TemporaryDirectory(prefix="rz-schnappschuss-") as ordner:
             schnappschuss(s, os.path.join(ordner, "menue.html"))
             seite, snap, bereit = langsam(s, "file://" + os.path.join(ordner, "menue.html"), s.url,
-                                          int(os.environ.get("RZ_LANGSAM_LAEUFE", "7")))
+                                          gebremst)
         print("main menu with the CPU slowed 4x: median %.1f ms, a static snapshot of it %.1f ms: ratio %.2f"
               % (seite, snap, seite / snap))
         print("  the program running, a click done, with the CPU slowed 4x: median %.1f ms" % bereit)
         with tempfile.TemporaryDirectory(prefix="rz-tippe-") as ordner:
-            marken = tippen(s, *tippvarianten(s, ordner), int(os.environ.get("RZ_LANGSAM_LAEUFE", "7")))
+            marken = tippen(s, *tippvarianten(s, ordner), gebremst)
         print("a tap on NMR-Strafe as the menu is drawn, with the CPU slowed 4x, nothing kept from before:")
         for marke, wann in (("rz-fenster-bild", "to the frame that draws its window"),
                             ("rz-fenster", "to the first task a frame after that")):

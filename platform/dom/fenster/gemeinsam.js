@@ -3,7 +3,7 @@
 // handlers. It holds no rule of the program: every event goes to C++.
 //
 // It runs before the program: it draws the main menu from its layout
-// (vorab.js), then loads the program (the script "rz-programm"), whose
+// (vorab.js), then loads the program (the comment "rz-programm"), whose
 // start-up gives the menu its handlers. A click meanwhile waits for them.
 //
 // The build puts its parts one after the other into one script, in the
