@@ -25,11 +25,13 @@ import hashlib
 import re
 import sys
 
+from packe import KOMMENTAR
+
 SKRIPT = re.compile(r"<script([^>]*)>(.*?)</script>", re.S)
 STIL = re.compile(r"<style([^>]*)>(.*?)</style>", re.S)
 # The one script that does not run where it stands, a comment's text that
 # laden.js runs (packe.py).
-PROGRAMM = re.compile(r"<!--rz-programm\n(.*?)-->", re.S)
+PROGRAMM = re.compile(re.escape(KOMMENTAR) + r"(.*?)-->", re.S)
 # A browser finds the page's encoding only in its first 1024 bytes.
 KODIERUNG = '<meta charset="utf-8">'
 

@@ -137,7 +137,8 @@
           var hoch = (g[3] - 18) / zeilen, breit = (g[2] - 12) / spalten;
           x.items.forEach(function (t, i) {
             var w2 = auswahl(f, id + '-' + i, 'radio', id, t, dom);
-            w2.huelle.style.cssText = lage([6 + Math.floor(i / zeilen) * breit, 15 + (i % zeilen) * hoch, breit - 4, hoch]);
+            w2.huelle.style.cssText =
+              lage([6 + Math.floor(i / zeilen) * breit, 15 + (i % zeilen) * hoch, breit - 4, hoch]);
             w2.feld.checked = i === c[INDEX];
             w2.feld.addEventListener('change', function () {
               if (!w2.feld.checked || x.index === i) return;
