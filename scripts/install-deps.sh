@@ -17,12 +17,13 @@ declare -A sets=(
     # The formatter, pinned to the version whose output the tree follows.
     [format]="clang-format-14"
     # The page: emscripten (its optimizer needs acorn), terser for the
-    # page's first script, and for the page's
-    # tests three engines: headless Chromium through its WebDriver, WebKit
-    # (WebKitGTK's MiniBrowser through WebKitWebDriver) and Firefox over
-    # WebDriver BiDi (a WebSocket), the latter two on Xvfb with xdotool's
-    # first click and a generated locale; wabt checks the module's features.
-    [web]="python3 emscripten node-acorn node-terser chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websocket xvfb xauth xdotool locales wabt"
+    # page's first script, zopfli for what the page carries gzipped, and
+    # for the page's tests three engines: headless Chromium through its
+    # WebDriver, WebKit (WebKitGTK's MiniBrowser through WebKitWebDriver)
+    # and Firefox over WebDriver BiDi (a WebSocket), the latter two on Xvfb
+    # with xdotool's first click and a generated locale; wabt checks the
+    # module's features.
+    [web]="python3 emscripten node-acorn node-terser zopfli chromium chromium-driver python3-selenium webkit2gtk-driver firefox-esr python3-websocket xvfb xauth xdotool locales wabt"
     # The Windows build (`make windows`, `make test-windows`): MinGW-w64, Qt's
     # source (apt-get source, from dpkg-dev) built with Ninja against the
     # host's Qt tools, GoogleTest's source, Wine, and for the picture Xvfb,

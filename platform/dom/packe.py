@@ -12,11 +12,10 @@ text: most of the page is this text, and it is read before the menu is drawn.
     packe.py build-web/ri-razave.html
 """
 import base64
-import gzip
 import re
 import sys
 
-from shell import verkleinert
+from shell import gepackt, verkleinert
 
 ROH = re.compile(r'wasmBinaryFile="data:application/octet-stream;base64,([A-Za-z0-9+/=]*)"')
 GEPACKT = re.compile(r'wasmBinaryFile="data:application/gzip;base64,[A-Za-z0-9+/=]*"')
@@ -34,9 +33,8 @@ def main(pfad):
     treffer = ROH.findall(text)
     if len(treffer) != 1:
         raise SystemExit("%s: expected one embedded module, found %d" % (pfad, len(treffer)))
-    modul = base64.b64decode(treffer[0])
-    gepackt = base64.b64encode(gzip.compress(modul, 9, mtime=0)).decode("ascii")
-    text = ROH.sub(lambda m: 'wasmBinaryFile="data:application/gzip;base64,%s"' % gepackt, text)
+    modul = gepackt(base64.b64decode(treffer[0]))
+    text = ROH.sub(lambda m: 'wasmBinaryFile="data:application/gzip;base64,%s"' % modul, text)
     start = text.rindex("<script>", 0, text.index("wasmBinaryFile="))
     ende = text.index("</script>", start)
     skript = verkleinert(text[start + len("<script>"):ende], PROGRAMM)
