@@ -103,6 +103,11 @@ def webkit(sprache, breite, hoehe, telefon):
     os.environ.update(LANG=locale, LC_ALL=locale, LANGUAGE=sprachen)
     if os.geteuid() == 0:
         os.environ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
+    # Painted by the CPU: on Xvfb, WebKit's GPU painting thread runs on Mesa's
+    # software renderer, which now and then crashes it there (a segfault in
+    # swrast_dri.so, the page gone mid-test). A phone's WebKit paints on its
+    # GPU; what the tests read, the DOM and its layout, is the same either way.
+    os.environ["WEBKIT_SKIA_ENABLE_CPU_RENDERING"] = "1"
     try:
         with warnings.catch_warnings():
             # Selenium's WebKitGTK driver passes arguments it has itself deprecated.
